@@ -22,6 +22,17 @@ private:
     std::string ascii_;
 };
 
+class EStreamError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A stream or file ended before all that was wanted had been read.
+class EReadError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+
 // An image that is damaged, too large or of a kind we do not read.
 class EInvalidGraphic : public Exception {
 public:

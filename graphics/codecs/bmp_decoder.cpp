@@ -1,0 +1,152 @@
+#include "graphics/codecs/bmp_decoder.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+#include "base/errors.h"
+#include "graphics/codecs/image_reader.h"
+
+namespace zazodi {
+namespace {
+
+constexpr std::uint32_t kSignature = 'B' | 'M' << 8;
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kMaxColorsUsed = 65536;
+
+enum Compression : std::uint32_t { kPlain, kRle8, kRle4, kBitFields };
+
+struct Header {
+    std::int64_t width = 0;
+    std::int64_t height = 0;  // Negative for top-down rows.
+    int bit_count = 0;
+    std::uint32_t compression = kPlain;
+    std::uint32_t image_size = 0;
+    std::uint32_t colors_used = 0;
+    std::size_t color_entry_size = 4;
+};
+
+void Require(bool condition) {
+    if (!condition)
+        throw EInvalidGraphic(L"DIB is invalid");
+}
+
+Header ReadHeader(TImageReader& reader) {
+    Require(reader.Remaining() >= 4);
+    const std::uint32_t size = reader.Unsigned(4);
+    Require(size == kCoreHeaderSize || size == kInfoHeaderSize);
+    const bool core = size == kCoreHeaderSize;
+
+    Header header;
+    header.width = core ? std::int64_t{reader.Unsigned(2)} : reader.Int32();
+    header.height = core ? std::int64_t{reader.Unsigned(2)} : reader.Int32();
+    reader.Skip(2);  // Planes.
+    header.bit_count = static_cast<int>(reader.Unsigned(2));
+    if (core) {
+        header.color_entry_size = 3;
+        return header;
+    }
+    header.compression = reader.Unsigned(4);
+    header.image_size = reader.Unsigned(4);
+    reader.Skip(8);  // Resolution.
+    header.colors_used = reader.Unsigned(4);
+    reader.Skip(4);  // Important colours.
+    return header;
+}
+
+bool CompressionSuitsDepth(const Header& header) {
+    const int depth = header.bit_count;
+    const bool indexed = depth == 1 || depth == 4 || depth == 8;
+    const bool direct = depth == 16 || depth == 24 || depth == 32;
+    switch (header.compression) {
+    case kPlain:
+        return indexed || direct;
+    case kRle8:
+        return depth == 8;
+    case kRle4:
+        return depth == 4;
+    case kBitFields:
+        return direct;
+    default:
+        return false;
+    }
+}
+
+int ChannelBits(std::uint32_t mask) {
+    return mask == 0 ? 0 : std::countr_one(mask >> std::countr_zero(mask));
+}
+
+// Pixel formats hold channels of one to eight bits, of which green and blue together fill a byte at least.
+TChannelMasks ReadMasks(TImageReader& reader, int bit_count) {
+    const TChannelMasks masks{reader.Unsigned(4), reader.Unsigned(4), reader.Unsigned(4)};
+    for (const std::uint32_t mask : {masks.Red, masks.Green, masks.Blue})
+        Require(ChannelBits(mask) >= 1 && ChannelBits(mask) <= 8 && std::uint64_t{mask} >> bit_count == 0);
+    Require((masks.Red & masks.Green) == 0 && ((masks.Red | masks.Green) & masks.Blue) == 0);
+    Require(ChannelBits(masks.Green) + ChannelBits(masks.Blue) >= 8);
+    return masks;
+}
+
+void ReadColorTable(TImageReader& reader, const Header& header, TDecodedImage& image) {
+    Require(header.colors_used <= kMaxColorsUsed);
+    std::size_t count = header.colors_used;
+    if (count == 0 && header.bit_count <= 8)
+        count = std::size_t{1} << header.bit_count;
+    for (TPixel& entry : std::span(image.ColorTable).first(std::min(count, image.ColorTable.size())))
+        entry = TPixel(reader.Unsigned(header.color_entry_size)).WithAlpha(0);
+}
+
+// Some writers leave the offset 0 or get it wrong, so it only counts when it points forwards into the file.
+void SkipGap(TImageReader& reader, std::size_t pixel_offset) {
+    if (pixel_offset > reader.Position() && pixel_offset - reader.Position() < reader.Remaining())
+        reader.Skip(pixel_offset - reader.Position());
+}
+
+TDecodedImage ReadImage(TImageReader& reader, std::size_t pixel_offset) {
+    TDecodedImage image;
+    if (reader.Remaining() > 0) {
+        const Header header = ReadHeader(reader);
+        Require(CompressionSuitsDepth(header) && IsDecodableSize(header.width, std::abs(header.height)));
+        image.Width = static_cast<int>(header.width);
+        image.Height = static_cast<int>(std::abs(header.height));
+        image.BitCount = header.bit_count;
+        image.Compressed = header.compression == kRle8 || header.compression == kRle4;
+
+        if (header.compression == kBitFields)
+            image.Masks = ReadMasks(reader, header.bit_count);
+        else if (header.bit_count == 16)
+            image.Masks = kMasks555;
+        ReadColorTable(reader, header, image);
+        SkipGap(reader, pixel_offset);
+
+        if (image.Compressed) {
+            Require(static_cast<std::int32_t>(header.image_size) > 0);
+            const auto data = reader.Take(header.image_size);
+            image.Data.assign(data.begin(), data.end());
+        } else {
+            reader.ReadRows(image, image.Stride(), header.height < 0);
+        }
+    }
+    image.BytesUsed = reader.Position();
+    return image;
+}
+
+}  // namespace
+
+TDecodedImage DecodeBmp(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty())
+        return {};
+    TImageReader reader(bytes);
+    Require(bytes.size() >= kFileHeaderSize && reader.Unsigned(2) == kSignature);
+    reader.Skip(8);  // File size and two reserved words.
+    const std::size_t pixel_offset = reader.Unsigned(4);
+    return ReadImage(reader, pixel_offset);
+}
+
+TDecodedImage DecodePackedDib(std::span<const std::uint8_t> bytes) {
+    TImageReader reader(bytes);
+    return ReadImage(reader, 0);
+}
+
+}  // namespace zazodi

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "graphics/codecs/decoded_image.h"
+
+namespace zazodi {
+
+// Both decoders answer an empty image for empty input. They throw EInvalidGraphic for a header that
+// is damaged or of a kind we do not read, and EReadError when the input ends too early.
+
+// A whole file, beginning with "BM".
+TDecodedImage DecodeBmp(std::span<const std::uint8_t> bytes);
+
+// The same without the file header, as the clipboard carries it.
+TDecodedImage DecodePackedDib(std::span<const std::uint8_t> bytes);
+
+}  // namespace zazodi

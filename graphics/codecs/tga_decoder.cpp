@@ -1,0 +1,67 @@
+#include "graphics/codecs/tga_decoder.h"
+
+#include "base/errors.h"
+#include "graphics/codecs/image_reader.h"
+
+namespace zazodi {
+namespace {
+
+constexpr std::uint32_t kUncompressedTrueColor = 2;
+constexpr std::uint32_t kTopOrigin = 0x20;
+
+struct Header {
+    std::uint32_t type = 0;
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    bool top_down = false;
+    std::size_t bytes_before_pixels = 0;
+};
+
+Header ReadHeader(TImageReader& reader) {
+    Header header;
+    const std::size_t identifier_size = reader.Unsigned(1);
+    const bool has_color_map = reader.Unsigned(1) != 0;
+    header.type = reader.Unsigned(1);
+    reader.Skip(2);  // First colour-map index.
+    const std::size_t map_entries = reader.Unsigned(2);
+    const std::size_t map_entry_size = (reader.Unsigned(1) + 7) / 8;
+    reader.Skip(4);  // Position on the screen.
+    header.width = static_cast<int>(reader.Unsigned(2));
+    header.height = static_cast<int>(reader.Unsigned(2));
+    header.depth = static_cast<int>(reader.Unsigned(1));
+    header.top_down = (reader.Unsigned(1) & kTopOrigin) != 0;
+    header.bytes_before_pixels = identifier_size + (has_color_map ? map_entries * map_entry_size : 0);
+    return header;
+}
+
+void FillWithGreys(std::span<TPixel, 256> table) {
+    for (unsigned level = 0; level < table.size(); ++level)
+        table[level] = TPixel::FromRGB(level, level, level);
+}
+
+}  // namespace
+
+TDecodedImage DecodeTga(std::span<const std::uint8_t> bytes) {
+    TImageReader reader(bytes);
+    const Header header = ReadHeader(reader);
+    if (header.type != kUncompressedTrueColor)
+        throw EInvalidGraphic(L"Only uncompressed true-colour TGA images are supported");
+
+    const int depth = header.depth == 15 ? 16 : header.depth;
+    if ((depth != 8 && depth != 16 && depth != 24 && depth != 32) || !IsDecodableSize(header.width, header.height))
+        throw EInvalidGraphic(L"TGA image is invalid");
+
+    TDecodedImage image{.Width = header.width, .Height = header.height, .BitCount = depth};
+    if (depth == 16)
+        image.Masks = kMasks555;
+    if (depth == 8)
+        FillWithGreys(image.ColorTable);
+
+    reader.Skip(header.bytes_before_pixels);
+    reader.ReadRows(image, static_cast<std::size_t>(header.width) * (depth / 8), header.top_down);
+    image.BytesUsed = reader.Position();
+    return image;
+}
+
+}  // namespace zazodi

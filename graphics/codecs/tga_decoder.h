@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "graphics/codecs/decoded_image.h"
+
+namespace zazodi {
+
+// Reads an uncompressed true-colour file. Alpha comes as stored, not premultiplied. Throws
+// EInvalidGraphic for any other kind and EReadError when the input ends too early.
+TDecodedImage DecodeTga(std::span<const std::uint8_t> bytes);
+
+}  // namespace zazodi
