@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "base/win32.h"
+
+namespace zazodi {
+
+// The library (or test program) that holds this code, not the host's executable.
+HINSTANCE ModuleInstance();
+
+struct TMessage {
+    UINT Msg = 0;
+    WPARAM WParam = 0;
+    LPARAM LParam = 0;
+    LRESULT Result = 0;
+
+    // The structure or object that LParam points to.
+    template <typename T>
+    T* LParamAs() const {
+        return reinterpret_cast<T*>(LParam);
+    }
+};
+
+// A hidden window that hands its messages to a function, inside the exception guard. The function
+// returns false to leave a message to Windows, and may destroy this object.
+class TMessageWindow {
+public:
+    using THandler = std::function<bool(TMessage& message)>;
+    // Only a top-level window hears broadcasts and can own other windows.
+    enum class Kind { MessageOnly, TopLevel };
+
+    // `class_name` must outlive the object. The class goes with the last of its windows.
+    TMessageWindow(const wchar_t* class_name, THandler handler, Kind kind = Kind::MessageOnly);
+    TMessageWindow(const TMessageWindow&) = delete;
+    TMessageWindow& operator=(const TMessageWindow&) = delete;
+    ~TMessageWindow();
+
+    HWND Handle() const { return handle_; }
+
+private:
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
+
+    const wchar_t* class_name_;
+    THandler handler_;
+    HWND handle_ = nullptr;
+};
+
+}  // namespace zazodi
