@@ -1,7 +1,6 @@
 #include "graphics/codecs/bmp_decoder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 
 #include "base/errors.h"
@@ -58,34 +57,28 @@ Header ReadHeader(TImageReader& reader) {
 
 bool CompressionSuitsDepth(const Header& header) {
     const int depth = header.bit_count;
-    const bool indexed = depth == 1 || depth == 4 || depth == 8;
-    const bool direct = depth == 16 || depth == 24 || depth == 32;
     switch (header.compression) {
     case kPlain:
-        return indexed || direct;
+        return IsValidBitCount(depth);
     case kRle8:
         return depth == 8;
     case kRle4:
         return depth == 4;
     case kBitFields:
-        return direct;
+        return IsValidBitCount(depth) && depth > 8;
     default:
         return false;
     }
 }
 
-int ChannelBits(std::uint32_t mask) {
-    return mask == 0 ? 0 : std::countr_one(mask >> std::countr_zero(mask));
-}
-
-// Pixel formats hold channels of one to eight bits, of which green and blue together fill a byte at least.
-TChannelMasks ReadMasks(TImageReader& reader, int bit_count) {
-    const TChannelMasks masks{reader.Unsigned(4), reader.Unsigned(4), reader.Unsigned(4)};
-    for (const std::uint32_t mask : {masks.Red, masks.Green, masks.Blue})
-        Require(ChannelBits(mask) >= 1 && ChannelBits(mask) <= 8 && std::uint64_t{mask} >> bit_count == 0);
-    Require((masks.Red & masks.Green) == 0 && ((masks.Red | masks.Green) & masks.Blue) == 0);
-    Require(ChannelBits(masks.Green) + ChannelBits(masks.Blue) >= 8);
-    return masks;
+TDIBPixelFormat ReadMasks(TImageReader& reader, int bit_count) {
+    const std::uint32_t red = reader.Unsigned(4);
+    const std::uint32_t green = reader.Unsigned(4);
+    const std::uint32_t blue = reader.Unsigned(4);
+    Require((red & green) == 0 && ((red | green) & blue) == 0 && std::uint64_t{red | green | blue} >> bit_count == 0);
+    const auto format = TDIBPixelFormat::FromMasks(red, green, blue);
+    Require(format.RedBits() > 0 && format.GreenBits() > 0 && format.BlueBits() > 0);
+    return format;
 }
 
 void ReadColorTable(TImageReader& reader, const Header& header, TDecodedImage& image) {
@@ -114,9 +107,9 @@ TDecodedImage ReadImage(TImageReader& reader, std::size_t pixel_offset) {
         image.Compressed = header.compression == kRle8 || header.compression == kRle4;
 
         if (header.compression == kBitFields)
-            image.Masks = ReadMasks(reader, header.bit_count);
+            image.PixelFormat = ReadMasks(reader, header.bit_count);
         else if (header.bit_count == 16)
-            image.Masks = kMasks555;
+            image.PixelFormat = kFormat555;
         ReadColorTable(reader, header, image);
         SkipGap(reader, pixel_offset);
 

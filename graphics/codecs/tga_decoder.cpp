@@ -35,7 +35,7 @@ Header ReadHeader(TImageReader& reader) {
     return header;
 }
 
-void FillWithGreys(std::span<TPixel, 256> table) {
+void FillWithGreys(TColorTable& table) {
     for (unsigned level = 0; level < table.size(); ++level)
         table[level] = TPixel::FromRGB(level, level, level);
 }
@@ -54,7 +54,7 @@ TDecodedImage DecodeTga(std::span<const std::uint8_t> bytes) {
 
     TDecodedImage image{.Width = header.width, .Height = header.height, .BitCount = depth};
     if (depth == 16)
-        image.Masks = kMasks555;
+        image.PixelFormat = kFormat555;
     if (depth == 8)
         FillWithGreys(image.ColorTable);
 

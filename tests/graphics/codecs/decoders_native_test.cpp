@@ -50,7 +50,8 @@ char LetterAt(const TDecodedImage& image, const std::uint8_t* row, int x) {
     if (depth <= 8)
         value = image.ColorTable[value >> (8 - depth - x * depth % 8) & ((1 << depth) - 1)].Value;
     int index = 0;
-    for (const std::uint32_t mask : {image.Masks.Red, image.Masks.Green, image.Masks.Blue}) {
+    const TDIBPixelFormat& format = image.PixelFormat;
+    for (const std::uint32_t mask : {format.RedMask(), format.GreenMask(), format.BlueMask()}) {
         if ((value & mask) != 0 && (value & mask) != mask)
             return '?';
         index = index * 2 + ((value & mask) != 0);
@@ -119,7 +120,7 @@ TEST(Bmp, ImpossibleHeadersAreInvalid) {
         {"24.bmp", kCompression, 4},    {"8.bmp", kCompression, 2},      {"8.bmp", kCompression, 3},
         {"8.bmp", kColorsUsed, -1},     {"rle8.bmp", kImageSize, 0},     {"rle8.bmp", kImageSize, -1},
         {"rle8.bmp", kHeight, 1 << 30}, {"565.bmp", kRedMask, 0},        {"565.bmp", kRedMask, 0x1F0000},
-        {"565.bmp", kRedMask, 0xFC00},  {"565.bmp", kGreenMask, 0x20}};
+        {"565.bmp", kRedMask, 0xFC00},  {"565.bmp", kGreenMask, 0x7F0}};
     for (const auto& [name, field, value] : damages)
         EXPECT_THROW(DecodeBmp(Patched(Seed(name), field, value)), EInvalidGraphic) << name << field << ' ' << value;
     EXPECT_THROW(DecodeBmp(Patched(Seed("24.bmp"), kHeight, 1 << 24)), EReadError);
