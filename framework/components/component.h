@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "base/errors.h"
 #include "base/flags.h"
-#include "framework/components/persistent.h"
+#include "framework/system/errors.h"
+#include "framework/system/persistent.h"
 
 namespace zazodi {
 
@@ -22,12 +22,6 @@ enum TComponentStateFlag { csLoading, csReading, csDestroying, csDesigning };
 using TComponentState = TFlags<TComponentStateFlag>;
 
 enum TOperation { opInsert, opRemove };
-
-// A call that the object's present state does not allow.
-class EInvalidOperation : public Exception {
-public:
-    using Exception::Exception;
-};
 
 template <std::derived_from<TComponent> T, typename... Args>
 T* Create(TComponent* owner, Args&&... args);

@@ -5,13 +5,7 @@
 #include "base/errors.h"
 #include "framework/components/guard.h"
 
-extern "C" IMAGE_DOS_HEADER __ImageBase;
-
 namespace zazodi {
-
-HINSTANCE ModuleInstance() {
-    return reinterpret_cast<HINSTANCE>(&__ImageBase);
-}
 
 TMessageWindow::TMessageWindow(const wchar_t* class_name, THandler handler, Kind kind)
     : class_name_(class_name), handler_(std::move(handler)) {

@@ -3,11 +3,9 @@
 #include <functional>
 
 #include "base/win32.h"
+#include "framework/system/module.h"
 
 namespace zazodi {
-
-// The library (or test program) that holds this code, not the host's executable.
-HINSTANCE ModuleInstance();
 
 struct TMessage {
     UINT Msg = 0;

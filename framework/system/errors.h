@@ -32,16 +32,6 @@ public:
     explicit EListError(int index) : Exception(L"List index out of bounds (" + std::to_wstring(index) + L")") {}
 };
 
-class EStreamError : public Exception {
-public:
-    using Exception::Exception;
-};
-
-class EReadError : public EStreamError {
-public:
-    EReadError() : EStreamError(L"Stream read error") {}
-};
-
 class EWriteError : public EStreamError {
 public:
     EWriteError() : EStreamError(L"Stream write error") {}

@@ -7,7 +7,7 @@
 namespace zazodi {
 
 // The module this code is linked into: the plug-in, not its host.
-HINSTANCE HInstance();
+HINSTANCE ModuleInstance();
 
 // The full path of a loaded module, or of the process's program for null. Empty on failure.
 std::wstring GetModuleName(HMODULE module);

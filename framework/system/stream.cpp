@@ -9,7 +9,7 @@ namespace zazodi {
 
 void TStream::ReadBuffer(void* buffer, std::size_t count) {
     if (Read(buffer, count) != count)
-        throw EReadError();
+        throw EReadError(L"Stream read error");
 }
 
 void TStream::WriteBuffer(const void* buffer, std::size_t count) {

@@ -8,7 +8,7 @@
 #include "base/color.h"
 #include "base/geometry.h"
 #include "companions/abi/font_cache.h"
-#include "framework/components/persistent.h"
+#include "framework/system/persistent.h"
 
 namespace zazodi {
 
@@ -79,7 +79,7 @@ public:
     void AssignFromTFont(const TFont& font);
     // Takes the whole of `font` while this one has no name, else its colour while this one has none.
     void SyncWithTFont(const TFont* font);
-    void Assign(TPersistent* source) override;
+    void Assign(const TPersistent* source) override;
 
     void Changed();  // marks the font stale, then notifies
     void NotifyChange();
