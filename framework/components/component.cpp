@@ -56,6 +56,12 @@ void TComponent::Detach() {
         RemoveFreeNotification(listener);
         listener->Notification(this, opRemove);
     }
+    DestroyComponents();
+    if (owner_)
+        owner_->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents() {
     while (!components_.empty()) {
         TComponent* const last = components_.back();
         // One that is already on its way out is further up the stack and must not come back to us.
@@ -64,8 +70,6 @@ void TComponent::Detach() {
         else
             last->Free();
     }
-    if (owner_)
-        owner_->RemoveComponent(this);
 }
 
 void TComponent::InsertComponent(TComponent* component) {

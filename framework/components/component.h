@@ -45,6 +45,8 @@ public:
     const std::vector<TComponent*>& Components() const { return components_; }
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
+    // Frees the owned components, last first.
+    void DestroyComponents();
 
     TComponentState ComponentState() const { return state_; }
     bool Loading() const { return state_.Has(csLoading); }
@@ -71,7 +73,7 @@ protected:
     // Create calls these two in turn. If either throws, the component is freed.
     virtual void SetUp() {}
     virtual void AfterConstruction() {}
-    // Free calls these two in turn. The base TearDown frees the owned components, last first.
+    // Free calls these two in turn. The base TearDown frees the owned components.
     virtual void BeforeDestruction() {}
     virtual void TearDown();
 

@@ -13,7 +13,17 @@ struct TMessage {
     LPARAM LParam = 0;
     LRESULT Result = 0;
 
-    // The structure or object that LParam points to.
+    // Mouse messages: the point, in client coordinates except for the wheel, hit tests and context menus.
+    TPoint Pos() const { return LParamToPoint(LParam); }
+    int WheelDelta() const { return GET_WHEEL_DELTA_WPARAM(WParam); }
+    // Key messages: the virtual key or the character.
+    WORD CharCode() const { return LOWORD(WParam); }
+
+    // The structure or object that a parameter points to.
+    template <typename T>
+    T* WParamAs() const {
+        return reinterpret_cast<T*>(WParam);
+    }
     template <typename T>
     T* LParamAs() const {
         return reinterpret_cast<T*>(LParam);
