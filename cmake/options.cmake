@@ -19,7 +19,7 @@ if(WIN32)
     enable_language(RC)
     add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
     add_link_options(-static)
-    link_libraries(comctl32 comdlg32 imm32 ole32 oleaut32 shell32 shlwapi uuid)
+    link_libraries(comctl32 comdlg32 imm32 ole32 oleaut32 shell32 shlwapi uuid winmm)
 endif()
 
 if(ZAZODI_CHECKS STREQUAL "traps")
