@@ -1,9 +1,13 @@
 #include "tests/support/startup_steps.h"
 
+#include "graphics/rows/pixel_rows.h"
+
 namespace zazodi::test {
 
 std::vector<TStartupStep> graphics::StartupSteps() {
-    return Followed(runtime::StartupSteps(), {});
+    return Followed(runtime::StartupSteps(), {
+                                                 {StartPixelRows},
+                                             });
 }
 
 }  // namespace zazodi::test

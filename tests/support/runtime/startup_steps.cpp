@@ -1,9 +1,20 @@
 #include "tests/support/startup_steps.h"
 
+#include "runtime/os_functions.h"
+#include "runtime/process_setup.h"
+#include "runtime/shared_libraries.h"
+#include "runtime/signal/ipp_binding.h"
+
 namespace zazodi::test {
 
 std::vector<TStartupStep> runtime::StartupSteps() {
-    return Followed(framework::StartupSteps(), {});
+    return Followed(framework::StartupSteps(), {
+                                                   {StartProcessSetup},
+                                                   {InitSharedPaths, ClearSharedPaths},
+                                                   {[] { LoadIpp(); }, UnloadIpp},
+                                                   {BindOSFunctions, UnbindOSFunctions},
+                                                   {[] { BindAggEngine(); }},
+                                               });
 }
 
 }  // namespace zazodi::test
