@@ -4,6 +4,7 @@
 
 #include "base/flags.h"
 #include "base/win32.h"
+#include "framework/menus/hotkey.h"
 
 namespace zazodi {
 
@@ -30,9 +31,6 @@ TShiftState KeyDataToShiftState(LPARAM key_data);
 
 // The mouse position on the screen.
 TPoint CursorPos();
-
-// True when `caption` marks `character` with "&", in either case.
-bool IsAccel(wchar_t character, std::wstring_view caption);
 
 // An index into Screen->Cursors. Ours are positive.
 using TCursor = int;
