@@ -9,9 +9,6 @@ namespace zazodi {
 // A GDI bitmap with a canvas: the go-between of other graphics, the clipboard and resources.
 class TBitmap : public TGraphic {
 public:
-    TBitmap();
-    ~TBitmap() override;
-
     // From nothing (which empties it), a picture, the clipboard or any graphic.
     void Assign(const TPersistent* source) override;
 

@@ -1,5 +1,6 @@
 #include "framework/drawing/graphic.h"
 
+#include "framework/drawing/bitmap.h"
 #include "framework/system/errors.h"
 #include "framework/system/file_stream.h"
 
@@ -50,6 +51,15 @@ void TGraphic::LoadFromClipboardFormat(UINT, HANDLE, HPALETTE) {
 
 void TGraphic::SaveToClipboardFormat(UINT&, HANDLE&, HPALETTE&) const {
     Refuse(L"copied");
+}
+
+void TGraphic::AssignTo(TPersistent& dest) const {
+    auto* const bitmap = dynamic_cast<TBitmap*>(&dest);
+    if (!bitmap)
+        return TPersistent::AssignTo(dest);
+    bitmap->SetSize(0, 0);
+    bitmap->SetSize(GetWidth(), GetHeight());
+    bitmap->Canvas().Draw(0, 0, *this);
 }
 
 void TGraphic::Changed() {

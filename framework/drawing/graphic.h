@@ -44,6 +44,10 @@ public:
     virtual void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) const;
 
     virtual void Changed();
+
+protected:
+    // A TBitmap takes this graphic's size, and the graphic is drawn on it.
+    void AssignTo(TPersistent& dest) const override;
 };
 
 }  // namespace zazodi

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/image_limits.h"
 #include "graphics/pixel_format.h"
 
 namespace zazodi {
-
-// A few bytes of run-length data can claim any size, so the size has a limit of its own.
-inline constexpr std::int64_t kMaxDecodedPixels = 16384 * 16384;
 
 // What a file decoder hands to bitmap storage. Every field has been checked.
 struct TDecodedImage {

@@ -31,8 +31,4 @@ private:
     std::size_t position_ = 0;
 };
 
-constexpr bool IsDecodableSize(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width * height <= kMaxDecodedPixels;
-}
-
 }  // namespace zazodi
