@@ -7,7 +7,6 @@
 namespace zazodi {
 namespace {
 
-constexpr int kHighestPPI = 4 * kBasePPI;
 constexpr float kDragDistance = 2;
 constexpr double kThinLineShare = 0.55;
 

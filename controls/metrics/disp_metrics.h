@@ -5,6 +5,7 @@
 namespace zazodi {
 
 inline constexpr int kBasePPI = 96;
+inline constexpr int kHighestPPI = 4 * kBasePPI;
 
 // The scale factors of one pixel density. A new set is that of 96 PPI.
 class TDispMetrics {
@@ -50,6 +51,7 @@ inline int MonitorTruePPI = 0;
 inline int DragThreshold = 2;
 
 enum TPPIFlag { pfFullScaleLines };  // without it, lines grow at half the scale
-inline TFlags<TPPIFlag> PPIFlags = pfFullScaleLines;
+using TPPIFlags = TFlags<TPPIFlag>;
+inline TPPIFlags PPIFlags = pfFullScaleLines;
 
 }  // namespace zazodi
