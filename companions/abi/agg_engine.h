@@ -36,7 +36,7 @@ enum class TAggSweep : std::int32_t { Negative = 0, Positive = -1 };
 enum class TAggArcSize : std::int32_t { Small = 0, Large = -1 };
 
 // Red, green, blue and straight alpha, each a byte value times kAggGradientUnit. The engine clamps them.
-struct TAggGradientEntry {
+struct alignas(8) TAggGradientEntry {
     std::int16_t Channels[4];
 };
 static_assert(sizeof(TAggGradientEntry) == 8);
