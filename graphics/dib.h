@@ -8,13 +8,15 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
+#include "companions/abi/agg_engine.h"
 #include "framework/drawing/graphic.h"
 #include "graphics/dib_types.h"
 #include "graphics/pixel_format.h"
+#include "graphics/rows/color_ramp.h"
+#include "graphics/shapes/shape_types.h"
 
 namespace zazodi {
 
-class IAggEngine;
 class TBitmap;
 class TClipboard;
 class TDIBSharedImage;
@@ -239,13 +241,54 @@ public:
     void RescaleUniform(double factor, TRescaleFlags flags = {}) { Rescale(factor, factor, flags); }
     void SetDPI(int dpi, TRescaleFlags flags = {});
 
-    // --- The vector engine
+    // --- The vector engine. It draws on 32 bits only, and keeps its paints from one user to the next.
 
+    // Made on first use; it follows the pixels, the clip and the origin.
+    IAggEngine& GetVectorEngine();
     void AttachEngine();
-    void ResetEngineTransform();
     void FreeVectorEngine();
+    // Makes engine coordinates origin coordinates again.
+    void ResetEngineTransform();
+    // Turns what is drawn from now on clockwise about (x, y), then moves it by (dx, dy).
+    void RotateEngineAround(float x, float y, float angle, float dx = 0, float dy = 0);
 
-    // --- Anti-aliased shapes
+    // These fill a gradient table of the engine; curves and flags are those of MakeColorRamp.
+    void SetGradientColors(TColor first, TColor last, float curve = 0, TRampFlags flags = {},
+                           TAggTarget target = TAggTarget::Fill);
+    // `middle` lies at entry `split`.
+    void SetGradientColors3(TColor first, TColor middle, TColor last, int split, float curve1 = 0, float curve2 = 0,
+                            TRampFlags flags = {}, TAggTarget target = TAggTarget::Fill);
+    // One colour, with an offset to red, green and blue that runs from `from` to `to`.
+    void SetGradientShade(TColor color, float from, float to, float curve = 0, TRampFlags flags = {},
+                          TAggTarget target = TAggTarget::Fill);
+    // The same, but level up to entry `start` and exponential from there.
+    void SetGradientShadeFrom(TColor color, float from, float to, int start, float curve, TAggTarget target);
+
+    // A disc in the fill paint, inside a ring in the line paint.
+    void DrawRingShadow(double x, double y, double radius, double width);
+    // Replaces the engine's path, clockwise.
+    void AddRoundRectPath(const TRoundRectShape& shape);
+
+    // --- Anti-aliased shapes, in the pixel mode, on 24 or 32 bits
+
+    void FillRoundRect(const TRect& rect, int radius, TPixel color, int alpha = kFullAlpha,
+                       TRoundCorners corners = kAllCornersRound);
+    void FillRoundRectGradient(const TRect& rect, int radius, TPixel top, TPixel bottom, int alpha = kFullAlpha,
+                               TRoundCorners corners = kAllCornersRound);
+    void FrameRoundRect(const TRect& rect, int radius, int width, TPixel color, int alpha = kFullAlpha,
+                        TRoundCorners corners = kAllCornersRound);
+
+    // In the rest, pixel (x, y) is sampled at the point (x, y), and an alpha of 1 is full strength.
+    // A disc, or a ring when `inner` is above 1. It fades out over the last pixel before `radius`.
+    void FillCircleAA(float cx, float cy, float inner, float radius, TPixel color, float alpha = 1);
+    // Each channel a third of a pixel further on. Ends in the normal pixel mode.
+    void FillCircleLCD(float cx, float cy, float inner, float radius, TPixel color, float alpha = 1);
+    // A disc or ring with `frequency` lobes round it, turned by `phase`. A negative bias cuts the lobes' feet away and
+    // a positive one lifts them; the two ring values belong to TArcFlag::Rings.
+    void FillArcAA(float cx, float cy, float inner, float radius, TPixel color, float alpha, float frequency,
+                   TArcFlags flags, float phase, float ring_frequency, float ring_depth, float bias);
+    // Fades from the centre to `radius` across and `radius * aspect` down: evenly for a shape of 0, sooner above.
+    void FillGlowAA(float cx, float cy, float radius, float aspect, TPixel color, float alpha, float shape);
 
     // --- Text and blur
 
@@ -269,6 +312,7 @@ private:
     TDIB(void* buffer, TSize size, std::ptrdiff_t stride, int bit_count);
 
     void RefreshFromImage();
+    void CreateEngine();
     void AttachNewImage(int width, int height, int bit_count);
     void ConvertBitCount(int bit_count);
     void AssignGraphic(const TGraphic& graphic);

@@ -1,5 +1,6 @@
 #include "tests/support/startup_steps.h"
 
+#include "graphics/bitmap_unit.h"
 #include "graphics/rows/pixel_rows.h"
 
 namespace zazodi::test {
@@ -7,6 +8,7 @@ namespace zazodi::test {
 std::vector<TStartupStep> graphics::StartupSteps() {
     return Followed(runtime::StartupSteps(), {
                                                  {StartPixelRows},
+                                                 {StartBitmapUnit, StopBitmapUnit},
                                              });
 }
 
