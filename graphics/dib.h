@@ -208,7 +208,7 @@ public:
     void CopyRectWithBorder(TDIB& dest, int x, int y, const TRect& source_rect, const TMargins& borders,
                             bool replicate) const;
 
-    // --- Margins, measured on the image whatever the origin
+    // --- Margins, counted from the edges of the image
 
     // A positive margin adds pixels, a negative one removes them.
     void GrowOrCrop(const TMargins& margins, TMarginFill mode = TMarginFill::Color, TPixel color = {});
@@ -296,9 +296,7 @@ protected:
     // To the clipboard.
     void AssignTo(TPersistent& dest) const override;
 
-    // Rescale asks these, so that a strip of frames is resampled frame by frame.
-    virtual int FramesToRescale() const { return 1; }
-    virtual int FrameWidthToRescale() const { return width_; }
+    // Rescale has given each frame of a strip this width, and is about to call Changed.
     virtual void FramesRescaled(int /*frame_width*/) {}
 
 private:
@@ -315,8 +313,13 @@ private:
     void CreateEngine();
     void AttachNewImage(int width, int height, int bit_count);
     void ConvertBitCount(int bit_count);
+    void ShareImageOf(const TDIB& source);
     void AssignGraphic(const TGraphic& graphic);
+    void AssignBitmap(const TBitmap& bitmap);
+    void AssignByDrawing(const TGraphic& graphic, int bit_count);
     void AssignClipboard(const TClipboard& clipboard);
+    void DitherGradientRow(const TRect& row, const std::array<float, 4>& color, int alpha);
+    void ApplyPatternRow(const TRect& row, const std::array<TPixel, 4>& pattern, int alpha);
 
     std::shared_ptr<TDIBSharedImage> image_;
     std::uint8_t* external_bits_ = nullptr;

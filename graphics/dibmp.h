@@ -31,8 +31,6 @@ public:
     void DrawToDC(HDC dc, int x, int y, int left, int top, int width, int height);
 
 protected:
-    int FramesToRescale() const override { return std::max(GetFrameCount(), 1); }
-    int FrameWidthToRescale() const override { return GetFrameWidth(); }
     void FramesRescaled(int frame_width) override;
 
 private:

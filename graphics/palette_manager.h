@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "base/color.h"
 #include "base/handles.h"
+#include "graphics/pixel_format.h"
 
 namespace zazodi {
 
@@ -28,5 +28,8 @@ private:
 
 TPaletteManager& PaletteManager();
 void FreePaletteManager();
+
+// Entries that the palette lacks are black.
+TColorTable ColorTableOfPalette(HPALETTE palette);
 
 }  // namespace zazodi
