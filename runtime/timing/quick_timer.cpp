@@ -186,7 +186,6 @@ void TQuickCustomTimer::TimerTickVideo() {
         ChangeTimerQueueTimer(nullptr, queue_timer_, due, due);
 }
 
-// To the blank that lies nearest to one interval from now.
 DWORD TQuickCustomTimer::DelayToVerticalBlank() const {
     DWM_TIMING_INFO timing{};
     LARGE_INTEGER now;

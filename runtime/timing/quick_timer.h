@@ -70,6 +70,9 @@ protected:
     // Afterwards no tick of this timer is running or waiting.
     virtual void Stop();
 
+    // The milliseconds to the vertical blank that lies nearest to one interval from now.
+    DWORD DelayToVerticalBlank() const;
+
     bool enabled_ = false;
 
 private:
@@ -77,7 +80,6 @@ private:
     static void CALLBACK QueueCallback(void* timer, BOOLEAN);
 
     void TimerTickVideo();
-    DWORD DelayToVerticalBlank() const;
 
     HANDLE queue_timer_ = nullptr;
     int resolution_ = -1;

@@ -4,6 +4,8 @@
 #include "runtime/process_setup.h"
 #include "runtime/shared_libraries.h"
 #include "runtime/signal/ipp_binding.h"
+#include "runtime/timing/quick_timer.h"
+#include "runtime/timing/repeat_timer.h"
 
 namespace zazodi::test {
 
@@ -14,6 +16,8 @@ std::vector<TStartupStep> runtime::StartupSteps() {
                                                    {[] { LoadIpp(); }, UnloadIpp},
                                                    {BindOSFunctions, UnbindOSFunctions},
                                                    {[] { BindAggEngine(); }},
+                                                   {nullptr, DestroyTimerWindow},
+                                                   {nullptr, FreeRepeatTimer},
                                                });
 }
 
