@@ -9,6 +9,7 @@
 #include "base/color.h"
 #include "base/geometry.h"
 #include "companions/abi/agg_engine.h"
+#include "companions/abi/font_cache.h"
 #include "framework/drawing/graphic.h"
 #include "graphics/dib_types.h"
 #include "graphics/pixel_format.h"
@@ -20,6 +21,8 @@ namespace zazodi {
 class TBitmap;
 class TClipboard;
 class TDIBSharedImage;
+class TQuickFont;
+enum IppiBorderType : int;
 
 // A bitmap: a shared image seen through a drawing origin and a clip rectangle.
 //
@@ -136,7 +139,8 @@ public:
     bool CoversClip(const TRect& rect) const;
     // Cuts `rect` to the clip; false when nothing is left.
     bool ClipToClipRect(TRect& rect) const;
-    // Cuts a copy of `source_rect` to (x, y) down to this image and the destination's clip; false when nothing is left.
+    // Cuts a copy of `source_rect` to (x, y) down to this image and the destination's clip; false when nothing is
+    // left.
     bool ClipDestRect(const TDIB& dest, int& x, int& y, TRect& source_rect) const;
 
     // The image pixel that is addressed as (0, 0).
@@ -283,14 +287,32 @@ public:
     void FillCircleAA(float cx, float cy, float inner, float radius, TPixel color, float alpha = 1);
     // Each channel a third of a pixel further on. Ends in the normal pixel mode.
     void FillCircleLCD(float cx, float cy, float inner, float radius, TPixel color, float alpha = 1);
-    // A disc or ring with `frequency` lobes round it, turned by `phase`. A negative bias cuts the lobes' feet away and
-    // a positive one lifts them; the two ring values belong to TArcFlag::Rings.
+    // A disc or ring with `frequency` lobes round it, turned by `phase`. A negative bias cuts the lobes' feet away
+    // and a positive one lifts them; the two ring values belong to TArcFlag::Rings.
     void FillArcAA(float cx, float cy, float inner, float radius, TPixel color, float alpha, float frequency,
                    TArcFlags flags, float phase, float ring_frequency, float ring_depth, float bias);
     // Fades from the centre to `radius` across and `radius * aspect` down: evenly for a shape of 0, sooner above.
     void FillGlowAA(float cx, float cy, float radius, float aspect, TPixel color, float alpha, float shape);
 
-    // --- Text and blur
+    // --- Text and blur. Text is drawn on 32 bits only, but measured on any bitmap.
+
+    // With QFL_Bounds or QFL_InkBounds, `r` comes back as the text's box.
+    void DrawTextF(const TQuickFont& font, const std::wstring& text, TRectF& r, TQFFlags flags, TPixel color,
+                   int alpha = kFullAlpha);
+    void DrawText(const TQuickFont& font, const std::wstring& text, TRect& r, TQFFlags flags, TPixel color,
+                  int alpha = kFullAlpha);
+    // For callers that do not want the box.
+    void DrawTextF(const TQuickFont& font, const std::wstring& text, const TRectF& r, TQFFlags flags, TPixel color,
+                   int alpha = kFullAlpha);
+    void DrawText(const TQuickFont& font, const std::wstring& text, const TRect& r, TQFFlags flags, TPixel color,
+                  int alpha = kFullAlpha);
+    // Makes this bitmap a picture of the text in a halo. `r` comes back one pixel larger on each side than that.
+    void DrawGlowText(const TQuickFont& font, const std::wstring& text, TRect& r, TQFFlags flags, TPixel color,
+                      TPixel glow_color, int alpha, float intensity);
+    // In place, ignoring the clip. Only the pixels whose whole mask lies inside `rect` change.
+    void BoxBlur(const TRect& rect, TSize mask, TPoint anchor);
+    // Between 32-bit bitmaps, which may be the same one. A constant border is transparent.
+    void BoxBlurTo(TDIB& dest, int x, int y, const TRect& source_rect, TSize mask, IppiBorderType border) const;
 
 protected:
     // To the clipboard.

@@ -14,6 +14,8 @@ inline std::vector<std::wstring> FontFolders;
 inline std::vector<std::unique_ptr<TQuickFont>> FontPresets;
 
 void AddFontFolder(const std::wstring& folder);
+// The first of FontFolders; empty before start-up.
+std::wstring WindowsFontsFolder();
 
 // The path of a font file given with or without folder and extension. A file that exists nowhere is placed in the
 // first folder, and the font cache finds a substitute.
@@ -22,8 +24,10 @@ std::wstring LocateFontFile(std::wstring file);
 // The index in FontPresets, ignoring ASCII case, or -1.
 int FindFontPreset(std::wstring_view name);
 
-// Sets the folders and builds the presets, from Segoe UI where Windows has it and from Open Sans elsewhere.
+// Sets the folders, then builds the presets.
 void InitFontPresets();
+// From Segoe UI where the first folder has it, else from Open Sans.
+void BuildFontPresets();
 void FreeFontPresets();
 
 // Loads the font-cache library and builds the presets. Later steps need FontCacheLibraryReady.

@@ -115,6 +115,7 @@ private:
     template <typename T>
     void SetParam(T& param, T value);
     TQFMetrics Metrics() const;
+    int RunLayout(const std::wstring& text, TRectF& r, TQFFlags flags, TQFCharPos* positions) const;
     TRectF MeasureUnbounded(const std::wstring& text, TQFFlags flags) const;
     void ReleaseFontObject() const;
 

@@ -1,5 +1,6 @@
 #include "tests/support/startup_steps.h"
 
+#include "runtime/font_cache_library.h"
 #include "runtime/os_functions.h"
 #include "runtime/process_setup.h"
 #include "runtime/shared_libraries.h"
@@ -16,6 +17,8 @@ std::vector<TStartupStep> runtime::StartupSteps() {
                                                    {[] { LoadIpp(); }, UnloadIpp},
                                                    {BindOSFunctions, UnbindOSFunctions},
                                                    {[] { BindAggEngine(); }},
+                                                   {LoadFontCacheLibrary, UnloadFontCacheLibrary},
+                                                   {.Precondition = FontCacheLibraryReady},
                                                    {nullptr, DestroyTimerWindow},
                                                    {nullptr, FreeRepeatTimer},
                                                });
