@@ -10,9 +10,6 @@ public:
     TPngPicture Picture;
     int CompressionLevel = kDefaultPngCompression;
 
-    // Every pixel becomes opaque, in the colour that it has under its alpha.
-    void RemoveTransparency() { Picture.Alpha = {}; }
-
     bool GetEmpty() const override { return Picture.Color.empty(); }
     int GetWidth() const override { return Picture.Width; }
     int GetHeight() const override { return Picture.Height; }

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "base/win32.h"
 #include "framework/system/text.h"
 
 namespace zazodi {
@@ -12,30 +11,19 @@ TFormatSettings FormatSettings;
 
 namespace {
 
-wchar_t LocaleCharacter(LCTYPE item, wchar_t fallback) {
-    wchar_t text[8];
-    return GetLocaleInfoW(LOCALE_USER_DEFAULT, item, text, std::size(text)) > 0 ? text[0] : fallback;
-}
-
 template <typename Number>
-std::optional<Number> Parse(std::wstring_view text, auto... format) {
+std::optional<Number> Parse(std::wstring_view text) {
     const std::string digits = ToUtf8(Trim(text));
     const bool has_plus = digits.starts_with('+') && !digits.starts_with("+-");
     const char* end = digits.data() + digits.size();
     Number value{};
-    const auto [stop, error] = std::from_chars(digits.data() + has_plus, end, value, format...);
+    const auto [stop, error] = std::from_chars(digits.data() + has_plus, end, value);
     if (error != std::errc() || stop != end)
         return std::nullopt;
     return value;
 }
 
 }  // namespace
-
-void GetFormatSettings() {
-    const TFormatSettings defaults;
-    FormatSettings = {LocaleCharacter(LOCALE_SDECIMAL, defaults.DecimalSeparator),
-                      LocaleCharacter(LOCALE_STHOUSAND, defaults.ThousandSeparator)};
-}
 
 std::optional<int> TryStrToInt(std::wstring_view text) {
     return Parse<int>(text);
@@ -54,10 +42,6 @@ std::wstring IntToHex(std::uint32_t value) {
     for (auto digit = text.rbegin(); value != 0; value >>= 4)
         *digit++ = L"0123456789ABCDEF"[value & 0xF];
     return text;
-}
-
-std::optional<std::uint32_t> TryHexToInt(std::wstring_view text) {
-    return Parse<std::uint32_t>(text, 16);
 }
 
 }  // namespace zazodi

@@ -15,15 +15,11 @@ struct TFormatSettings {
 
 extern TFormatSettings FormatSettings;
 
-// Loads FormatSettings from the user's regional settings.
-void GetFormatSettings();
-
 // Both accept surrounding spaces and a sign, and nothing else beside the number.
 std::optional<int> TryStrToInt(std::wstring_view text);
 std::optional<double> TryStrToFloat(std::wstring_view text);
 
 // Eight upper-case digits.
 std::wstring IntToHex(std::uint32_t value);
-std::optional<std::uint32_t> TryHexToInt(std::wstring_view text);
 
 }  // namespace zazodi

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "framework/dialogs/common_dialog.h"
 #include "framework/drawing/font.h"
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
@@ -37,7 +38,8 @@ bool TakeMessage(MSG& message, HWND window, UINT first, UINT last, UINT kinds = 
 void StartWindowsTools() {
     BindExport(UpdateLayeredWindowFunc, GetModuleHandleW(L"User32.dll"), "UpdateLayeredWindow");
     ChooseUIFont();
-    // The framework reads the regional settings only when asked to, so these hold for good.
+    UseLatestCommonDialogs = false;
+    // The framework never reads the regional settings, so these hold for good.
     FormatSettings.ThousandSeparator = 0;
     FormatSettings.DecimalSeparator = L'.';
 }
