@@ -40,7 +40,8 @@ void TDIBmp::FramesRescaled(int frame_width) {
 
 void TDIBmp::Assign(const TPersistent* source) {
     if (const auto* strip = dynamic_cast<const TDIBmp*>(source)) {
-        SetOVCount(strip->ov_count_);
+        // No notification yet: the new count does not describe the old pixels.
+        ov_count_ = strip->ov_count_;
         DrawMode = strip->DrawMode;
     }
     TDIB::Assign(source);
