@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
-#include <new>
+#include <type_traits>
 
 #include "companions/abi/signal_library.h"
 

@@ -1,4 +1,3 @@
-#include <array>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -32,10 +31,18 @@ struct RowPair {
     I16x8 weights;
 };
 
-// `pairs` has a fixed extent where that lets the compiler drop the inner loop.
-void BlendRows(const auto pairs, std::size_t bytes, Ipp8u* words) {
-    const auto blend = [&](std::size_t offset, auto load) {
-        I32x4 a = Splat<I32x4>(1 << (kRowShift - 1)), b = a, c = a, d = a;
+// Calls blend(offset, load) for each vector of a source row, where `load` reads nothing past the row's end.
+void ForEachVector(std::size_t bytes, auto blend) {
+    std::size_t offset = 0;
+    for (; offset + kVectorBytes <= bytes; offset += kVectorBytes)
+        blend(offset, [](const Ipp8u* from) { return Load<U8x16>(from); });
+    blend(offset, [rest = bytes - offset](const Ipp8u* from) { return LoadFirst<U8x16>(from, rest); });
+}
+
+// Neither this nor the next rounds: what they drop is at most a 32nd of a level.
+void BlendRows(std::span<const RowPair> pairs, std::size_t bytes, Ipp8u* words) {
+    ForEachVector(bytes, [=](std::size_t offset, auto load) {
+        I32x4 a{}, b{}, c{}, d{};
         for (const RowPair& pair : pairs) {
             const U8x16 upper = load(pair.upper + offset);
             const U8x16 lower = load(pair.lower + offset);
@@ -46,11 +53,23 @@ void BlendRows(const auto pairs, std::size_t bytes, Ipp8u* words) {
         }
         Store(words + 2 * offset, Narrow(a >> kRowShift, b >> kRowShift));
         Store(words + 2 * offset + kVectorBytes, Narrow(c >> kRowShift, d >> kRowShift));
+    });
+}
+
+// Two weights that are not negative need no 32-bit sums: a byte in the high half of a word leaves the product in place.
+void BlendTwoRows(const RowPair pair, std::size_t bytes, Ipp8u* words) {
+    static_assert(kRowShift == 8);
+    const auto upper_weight = Splat<U16x8>(static_cast<std::uint16_t>(pair.weights[0]));
+    const auto lower_weight = Splat<U16x8>(static_cast<std::uint16_t>(pair.weights[1]));
+    const auto mix = [=](U8x16 upper, U8x16 lower) {
+        return MulHigh(As<U16x8>(upper), upper_weight) + MulHigh(As<U16x8>(lower), lower_weight);
     };
-    std::size_t offset = 0;
-    for (; offset + kVectorBytes <= bytes; offset += kVectorBytes)
-        blend(offset, [](const Ipp8u* from) { return Load<U8x16>(from); });
-    blend(offset, [rest = bytes - offset](const Ipp8u* from) { return LoadFirst<U8x16>(from, rest); });
+    ForEachVector(bytes, [=](std::size_t offset, auto load) {
+        const U8x16 upper = load(pair.upper + offset);
+        const U8x16 lower = load(pair.lower + offset);
+        Store(words + 2 * offset, mix(ZipLow(U8x16{}, upper), ZipLow(U8x16{}, lower)));
+        Store(words + 2 * offset + kVectorBytes, mix(ZipHigh(U8x16{}, upper), ZipHigh(U8x16{}, lower)));
+    });
 }
 
 // The horizontal filter in the form that the second pass reads.
@@ -70,6 +89,7 @@ struct Columns {
 };
 
 // Pixels of fewer than four channels drag their neighbours' words along in the other lanes, which are never stored.
+// `pairs` is a compile-time constant where that lets the compiler drop the inner loop.
 template <int Channels>
 void BlendColumns(const Ipp8u* words, const Columns& columns, auto pairs, Ipp8u* dst) {
     constexpr std::size_t kPixelBytes = Channels * sizeof(std::int16_t);
@@ -104,10 +124,10 @@ void Resample(SourceRows src, const TRect& source, TargetRows dst, const AxisFil
         const auto row = [&](int tap) { return src[std::min(down.first_source[y] + tap, source.Bottom - 1)] + BytesOf(left, Channels); };
         for (int tap = 0; tap < down.taps; tap += 2)
             rows[tap / 2] = {row(tap), row(tap + 1), WeightPair(down.WeightsOf(y) + tap)};
-        if (rows.size() == 1)
-            BlendRows(std::array{rows.front()}, used_bytes, words);
+        if (rows.size() == 1 && rows[0].weights[0] >= 0 && rows[0].weights[1] >= 0)
+            BlendTwoRows(rows[0], used_bytes, words);
         else
-            BlendRows(std::span(rows), used_bytes, words);
+            BlendRows(rows, used_bytes, words);
 
         Ipp8u* const target = dst[down.first_target + y] + BytesOf(across.first_target, Channels);
         if (columns.pairs == 1)
