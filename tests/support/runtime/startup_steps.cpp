@@ -18,7 +18,8 @@ std::vector<TStartupStep> runtime::StartupSteps() {
                                                    {BindOSFunctions, UnbindOSFunctions},
                                                    {[] { BindAggEngine(); }},
                                                    {LoadFontCacheLibrary, UnloadFontCacheLibrary},
-                                                   {.Precondition = FontCacheLibraryReady},
+                                                   {.Precondition = SignalLibraryReady},
+{.Precondition = FontCacheLibraryReady},
                                                    {nullptr, DestroyTimerWindow},
                                                    {nullptr, FreeRepeatTimer},
                                                });
