@@ -50,6 +50,8 @@ void ConvertPoint(BOOL(WINAPI* convert)(HWND, POINT*), HWND window, TPoint& poin
 }  // namespace
 
 void BindOSFunctions() {
+    const DWORD version = GetVersion();
+    WindowsVersion = {LOBYTE(version), HIBYTE(version)};
     dwm_library = LoadLibraryW(L"dwmapi");
     shcore_library = LoadLibraryW(L"SHCore.dll");
     BindAll(dwm_library, GetModuleHandleW(L"user32"), shcore_library);

@@ -38,6 +38,13 @@ inline decltype(&::SetGestureConfig) SetGestureConfig;
 
 namespace zazodi {
 
+// As reported to the host process, which may be told less than the truth. Set by BindOSFunctions.
+struct TWindowsVersion {
+    int Major = 0;
+    int Minor = 0;
+};
+inline TWindowsVersion WindowsVersion;
+
 void BindOSFunctions();
 void UnbindOSFunctions();
 

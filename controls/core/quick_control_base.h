@@ -60,8 +60,6 @@ public:
     // From 0 to 1 when fully dimmed; negative on the way back.
     float FadeLevel() const { return fade_level_; }
 
-    void SetQuickFlags(TQuickFlags flags) override;
-
 protected:
     using Base::Base;
 

@@ -16,6 +16,8 @@ TWinControl* FindPaintRoot(TWinControl* control, TPoint& offset);
 TWinControl* FindPaintRoot(TWinControl* control);
 // The same, starting at the parent; null without one.
 TWinControl* FindPaintRootAbove(const TControl* control, TPoint& offset);
+// True for a quick control that a root above it paints.
+bool IsPaintedByRoot(TWinControl* control);
 
 // Null when the control has none.
 TQuickPaintList* GetPaintList(const TControl* control);
@@ -23,6 +25,8 @@ TQuickPaintList* GetPaintList(const TControl* control);
 // Mark the list of the control's root, or of its parent's root, for rebuilding.
 void InvalidatePaintList(TWinControl* control);
 void InvalidateParentPaintList(const TControl* control);
+// Every list that the control's place and shape bear on: its own and its parent's.
+void InvalidatePaintListsAround(TControl* control);
 
 // These three take a root.
 void UpdatePaintList(TWinControl* control);
