@@ -1,9 +1,16 @@
 #include "tests/support/startup_steps.h"
 
+#include "controls/metrics/ui_settings.h"
+#include "controls/touch/touch_engine.h"
+
 namespace zazodi::test {
 
 std::vector<TStartupStep> controls::StartupSteps() {
-    return Followed(graphics::StartupSteps(), {});
+    return Followed(graphics::StartupSteps(), {
+                                                  {InitDispMetrics, StopDispMetrics},
+                                                  {ReadHighVisibility},
+                                                  {StartTouchEngine, StopTouchEngine},
+                                              });
 }
 
 }  // namespace zazodi::test
