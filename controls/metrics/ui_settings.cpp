@@ -77,9 +77,7 @@ void InitDispMetrics() {
 }
 
 void StopDispMetrics() {
-    if (!std::exchange(started, false))
-        return;
-    DoneQuickFonts();
+    started = false;
     QueryTruePPI = nullptr;
 }
 

@@ -28,6 +28,7 @@ inline TSettingsFollowers SettingsFollowers;
 
 // Sets up the metrics, the settings, the fonts and the cursors. Further calls do nothing.
 void InitDispMetrics();
+// Leaves the fonts and the cursors to their own units.
 void StopDispMetrics();
 
 // Sets the four changeable metrics. A density below 96 means automatic.

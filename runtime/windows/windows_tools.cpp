@@ -42,6 +42,7 @@ void StartWindowsTools() {
     // The framework never reads the regional settings, so these hold for good.
     FormatSettings.ThousandSeparator = 0;
     FormatSettings.DecimalSeparator = L'.';
+    UseLatestCommonDialogs = false;
 }
 
 int HintMessageBox(std::wstring_view text, UINT flags) {

@@ -5,6 +5,7 @@
 #include "runtime/process_setup.h"
 #include "runtime/shared_libraries.h"
 #include "runtime/signal/ipp_binding.h"
+#include "runtime/timing/anim_timer_client.h"
 #include "runtime/timing/quick_timer.h"
 #include "runtime/timing/repeat_timer.h"
 
@@ -19,7 +20,8 @@ std::vector<TStartupStep> runtime::StartupSteps() {
                                                    {[] { BindAggEngine(); }},
                                                    {LoadFontCacheLibrary, UnloadFontCacheLibrary},
                                                    {.Precondition = SignalLibraryReady},
-{.Precondition = FontCacheLibraryReady},
+                                                   {.Precondition = FontCacheLibraryReady},
+                                                   {StartAnimTimerClient, ReleaseSharedAnimTimer},
                                                    {nullptr, DestroyTimerWindow},
                                                    {nullptr, FreeRepeatTimer},
                                                });
