@@ -61,7 +61,8 @@ void WriteImage(TStream& stream, const TDIBSharedImage& image) {
 
 void TDIB::LoadFromFile(const std::wstring& file_name) {
     const std::wstring extension = UpperCase(ExtractFileExt(file_name));
-    if (extension == L".BMP") {
+    // A picture would hand a ".dib" file straight back to us.
+    if (extension == L".BMP" || extension == L".DIB") {
         TGraphic::LoadFromFile(file_name);
     } else if (extension == L".PNG") {
         LoadPNGFile(file_name);
