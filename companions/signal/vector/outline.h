@@ -36,11 +36,13 @@ private:
         bool gentle = false;
         // What is left of the moved edge; negative when it has turned round.
         double spare = 0;
+        bool dropped = false;
     };
 
     void Begin(const Path& path);
     void SetLoop(std::span<const TPointF> points);
     void MeasureLoop(double distance);
+    bool SharpenTightBends(double distance);
     bool EdgeFolds(std::size_t index) const;
     void AddCorner(std::size_t index, double distance);
     void AddMovedLoop(double distance);
