@@ -25,12 +25,17 @@ int TDIBmp::GetFrameCount() const {
     return ov_count_ > 0 ? ov_count_ : Width() / -ov_count_;
 }
 
-TRect TDIBmp::GetFrameRect(int index) const {
+TFrameBounds TDIBmp::FrameBounds(int index) const {
     const std::int64_t frame = index;
     std::int64_t left = -frame;
     if (index > 0)
         left = ov_count_ > 0 ? DivideRoundingUp(frame * Width(), ov_count_) : frame * -ov_count_;
-    return NarrowRect(left, 0, left + GetFrameWidth(), Height());
+    return {Narrow(left), 0, GetFrameWidth(), Height()};
+}
+
+TRect TDIBmp::GetFrameRect(int index) const {
+    const auto [left, top, width, height] = FrameBounds(index);
+    return NarrowBounds(left, top, width, height);
 }
 
 void TDIBmp::FramesRescaled(int frame_width) {

@@ -7,6 +7,13 @@ namespace zazodi {
 // Only dmAlphaBlend, and only at 32 bits, draws other than as a plain copy.
 enum TDIBmpDrawMode { dmNormal, dmTransparent, dmBlend, dmAlphaBlend };
 
+struct TFrameBounds {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
 // A bitmap that may be a strip of equal frames side by side.
 class TDIBmp : public TDIB {
 public:
@@ -22,6 +29,7 @@ public:
     int GetFrameWidth() const;
     int GetFrameCount() const;
     // A negative index is minus the frame's left edge in pixels.
+    TFrameBounds FrameBounds(int index) const;
     TRect GetFrameRect(int index) const;
 
     // Another TDIBmp also passes on its OVCount and DrawMode.
