@@ -94,18 +94,19 @@ int Ceil(double value) {
 }  // namespace
 
 GlyphRenderer::Style GlyphRenderer::StyleOf(TQFFilter filter) {
-    constexpr double kTextGamma = 0.8;
+    constexpr double kTextGamma = 0.74;
+    constexpr double kTextContrast = 1.2;
     constexpr Style kStyles[] = {
         /* QFF_None         */ {1, 1, 0, true},
-        /* QFF_Default      */ {kTextGamma, 1.1, 0, true},
-        /* QFF_Sharper      */ {0.9, 1.4, 0, true},
+        /* QFF_Default      */ {kTextGamma, kTextContrast, 0, true},
+        /* QFF_Sharper      */ {0.9, 1.5, 0, true},
         /* QFF_Smoother     */ {kTextGamma, 1, 0.08f, true},
-        /* QFF_Greyscale    */ {kTextGamma, 1.1, 0},
+        /* QFF_Greyscale    */ {kTextGamma, kTextContrast, 0},
         /* QFF_Blur         */ {kTextGamma, 1, kBinomialShare},
-        /* QFF_LightShadow  */ {kTextGamma, 1.1, 0, false, Backdrop::Shadow, 0.7f},
-        /* QFF_StrongShadow */ {kTextGamma, 1.1, 0, false, Backdrop::Shadow, 2},
-        /* QFF_Glow         */ {kTextGamma, 1.1, 0, false, Backdrop::Halo, 0.9f},
-        /* QFF_OutGlow      */ {kTextGamma, 1.1, 0, false, Backdrop::HollowHalo, 2.5f},
+        /* QFF_LightShadow  */ {kTextGamma, kTextContrast, 0, false, Backdrop::Shadow, 0.7f},
+        /* QFF_StrongShadow */ {kTextGamma, kTextContrast, 0, false, Backdrop::Shadow, 2},
+        /* QFF_Glow         */ {kTextGamma, kTextContrast, 0, false, Backdrop::Halo, 0.9f},
+        /* QFF_OutGlow      */ {kTextGamma, kTextContrast, 0, false, Backdrop::HollowHalo, 2.5f},
     };
     return kStyles[filter < std::size(kStyles) ? filter : QFF_Default];
 }
