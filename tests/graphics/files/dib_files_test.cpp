@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "framework/drawing/clipboard.h"
+#include "framework/drawing/picture.h"
+#include "framework/png/png_codec.h"
+#include "graphics/dib.h"
+#include "graphics/dib_image.h"
+#include "graphics/files/jpeg.h"
+#include "tests/support/framework/temp_file.h"
+#include "tests/support/test_files.h"
+
+namespace zazodi::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// What the decoders' seeds show, row by row from the top.
+constexpr const char* kPicture = "RRRRG/GBWKB/KWWWR/";
+
+std::wstring Seed(const std::string& name) {
+    return FixturePath("graphics/codecs/seeds/" + name.substr(name.size() - 3) + "/" + name);
+}
+
+std::wstring Fixture(const std::string& name) {
+    return FixturePath("graphics/files/fixtures/" + name);
+}
+
+std::string_view AsText(const Bytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// The nearest pure colour of every `step`-th pixel.
+std::string Letters(const TDIB& bitmap, int step = 1) {
+    TDIB copy;
+    copy.Assign(&bitmap);
+    copy.SetBitCount(32);
+    std::string letters;
+    for (int y = step / 2; y < copy.Height(); y += step, letters += '/') {
+        for (int x = step / 2; x < copy.Width(); x += step) {
+            const TPixel pixel = copy.GetPixel32(x, y);
+            letters += "KBG?R??W"[pixel.R() / 128 * 4 + pixel.G() / 128 * 2 + pixel.B() / 128];
+        }
+    }
+    return letters;
+}
+
+TEST(DibFiles, EveryVariantLoadsAndSurvivesEveryWayOfSaving) {
+    const std::pair<const char*, int> cases[] = {{"4.bmp", 4},    {"rle4.bmp", 4}, {"core4.bmp", 4}, {"8.bmp", 8},
+                                                 {"rle8.bmp", 8}, {"555.bmp", 16}, {"565.bmp", 16},  {"24.bmp", 24},
+                                                 {"32.bmp", 32},  {"16.tga", 16},  {"24.tga", 24},   {"32.tga", 32}};
+    for (const auto& [name, depth] : cases) {
+        SCOPED_TRACE(name);
+        TDIB bitmap(1, 1, 32, TDIBStorage::Section);
+        bitmap.LoadFromFile(Seed(name));
+        EXPECT_EQ(Letters(bitmap), kPicture);
+        EXPECT_EQ(bitmap.BitCount(), depth);
+        EXPECT_TRUE(bitmap.Image()->MemoryImage() || std::string(name).ends_with("bmp"));
+        for (const char* extension : {".bmp", ".Png", ".dib"}) {
+            const std::wstring saved = PicturePath(std::string("saved_") + name + extension);
+            bitmap.SaveToFile(saved);
+            TDIB again;
+            again.LoadFromFile(saved);
+            EXPECT_EQ(Letters(again), kPicture) << extension;
+        }
+    }
+}
+
+TEST(DibFiles, BmpStreamsHaveTheirFixedLayoutAndMayFollowEachOther) {
+    std::uint32_t pixels[] = {1, 2, 3, 4};
+    TMemoryStream stream;
+    TDIB().SaveToStream(stream);
+    TDIB::CreateFromBuffer(&pixels[2], 2, 2, -8, 32).SaveToStream(stream);
+    ASSERT_EQ(stream.Size(), 70u);
+    std::int32_t fields[17];
+    std::memcpy(fields, stream.Memory().data() + 2, sizeof fields);
+    EXPECT_EQ(std::vector(fields, fields + 17),
+              (std::vector{70, 0, 54, 40, 2, -2, 0x200001, 0, 16, 0, 0, 0, 0, 3, 4, 1, 2}));
+
+    TDIB(3, 1, 8).WriteData(stream);
+    stream.SetPosition(0);
+    TDIB bitmap(1, 1, 32, TDIBStorage::Section);
+    int changes = 0;
+    bitmap.OnChange = [&] { ++changes; };
+    bitmap.LoadFromStream(stream);
+    EXPECT_EQ(bitmap.GetPixel32(0, 1), TPixel(1));
+    EXPECT_NE(bitmap.GetMemDC(), nullptr) << "the storage kind is kept";
+    bitmap.ReadData(stream);
+    bitmap.LoadFromStream(stream);
+    EXPECT_EQ(bitmap.Width(), 3) << "an exhausted stream changes nothing";
+    EXPECT_EQ(changes, 2);
+    bitmap.ReadData(stream);
+    EXPECT_TRUE(bitmap.GetEmpty());
+}
+
+TEST(DibFiles, OnlyEightBitRgbaKeepsItsTransparency) {
+    TDIB bitmap(3, 2, 32, TDIBStorage::Section);
+    TDIB sharer;
+    sharer.Assign(&bitmap);
+    bitmap.LoadFromFile(Fixture("rgba_144dpi.png"));
+    EXPECT_EQ(bitmap.GetPixel32(0, 0), TPixel(0x80800000));
+    EXPECT_EQ(bitmap.GetPixel32(2, 1), TPixel(0xFF010203));
+    EXPECT_EQ(bitmap.DPI, 144);
+    EXPECT_TRUE(bitmap.Image()->MemoryImage());
+    EXPECT_EQ(sharer.GetPixel32(0, 0), TPixel());
+
+    bitmap.Premultiplied = false;
+    bitmap.LoadFromFile(Fixture("rgba_144dpi.png"));
+    EXPECT_EQ(bitmap.GetPixel32(0, 0), TPixel(0x80FF0000));
+
+    bitmap.LoadFromFile(Fixture("palette_72dpi.png"));
+    EXPECT_EQ(bitmap.BitCount(), 24);
+    EXPECT_EQ(Letters(bitmap), "RRR/RRK/");
+    EXPECT_EQ(bitmap.DPI, 96);
+}
+
+TEST(DibFiles, PngsAreSavedAsStoredWithoutAlpha) {
+    TDIB bitmap(64, 64);
+    *bitmap.Pixels32(0, 0) = TPixel(0x80402010);
+    bitmap.MoveOrigin(5, 5);
+    TMemoryStream packed, stored;
+    bitmap.SavePNG(packed);
+    bitmap.SavePNG(stored, true);
+    EXPECT_LT(packed.Size(), 500u);
+    EXPECT_GT(stored.Size(), 64u * 64 * 3);
+
+    const TPngPicture picture = DecodePng(packed.Memory());
+    EXPECT_EQ(picture.ColorType, TPngColorType::RGB);
+    EXPECT_EQ(Bytes(picture.ScanLine(0), picture.ScanLine(0) + 4), (Bytes{0x10, 0x20, 0x40, 0}));
+    EXPECT_EQ(std::pair(picture.PixelsPerMetreX, picture.PixelsPerMetreY), std::pair(3780u, 3780u));
+
+    const TTempFile existing(L"kept.png", "old");
+    EXPECT_THROW(TDIB().SaveToFile(existing.Path()), EInvalidGraphic);
+    EXPECT_EQ(AsText(ReadBytes(existing.Path())), "old");
+}
+
+TEST(DibFiles, TravelThroughTheClipboard) {
+    for (const char* name : {"8.bmp", "565.bmp", "32.bmp"}) {
+        SCOPED_TRACE(name);
+        TDIB bitmap;
+        bitmap.LoadFromFile(Seed(name));
+        Clipboard().Assign(&bitmap);
+        EXPECT_TRUE(Clipboard().HasFormat(CF_DIB));
+        TDIB pasted;
+        pasted.Assign(&Clipboard());
+        EXPECT_EQ(Letters(pasted), kPicture);
+        EXPECT_EQ(pasted.BitCount(), bitmap.BitCount());
+    }
+}
+
+class Jpeg : public testing::Test {
+protected:
+    Jpeg() { RegisterJpegFormat(); }
+    ~Jpeg() override { UnregisterJpegFormat(); }
+};
+
+TEST_F(Jpeg, LoadsPixelForPixelEvenWhileAnotherProgramWritesTheFile) {
+    for (const char* name : {"bands.jpg", "progressive.jpeg"}) {
+        SCOPED_TRACE(name);
+        const TTempFile file(L"open.JPG", AsText(ReadBytes(Fixture(name))));
+        const UniqueHandle<HANDLE, CloseHandle> writer(
+            CreateFileW(file.Path().c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        TDIB bitmap;
+        bitmap.LoadFromFile(file.Path());
+        EXPECT_EQ((TSize{bitmap.Width(), bitmap.Height()}), (TSize{33, 48}));
+        EXPECT_EQ(Letters(bitmap, 16), "RW/GW/BW/");
+        EXPECT_EQ(Letters(bitmap).substr(15 * 34 + 14, 4), "RRWW") << "the last red row ends where it should";
+        EXPECT_EQ(bitmap.BitCount(), 24);
+        EXPECT_TRUE(bitmap.Image()->MemoryImage());
+    }
+    TPicture picture;
+    picture.LoadFromFile(Fixture("progressive.jpeg"));
+    EXPECT_THROW(TTinyGifImage().Assign(picture.Graphic()), EConvertError);
+}
+
+TEST_F(Jpeg, ABadFileOfAnyKindRaisesAndLeavesTheBitmapAsItWas) {
+    std::vector<std::pair<std::wstring, Bytes>> files = {{L"a.xyz", {}}, {L"a.jpg", {}}, {L"a.jpg", Bytes(99, 'x')}};
+    for (const std::wstring& path : {Seed("24.bmp"), Seed("24.tga"), Fixture("rgba_144dpi.png"), Fixture("bands.jpg")}) {
+        Bytes cut = ReadBytes(path);
+        cut.resize(cut.size() - 30);
+        files.emplace_back(path.substr(path.size() - 4), cut);
+    }
+    files.emplace_back(L"long.bmp", ReadBytes(Seed("long_header.bmp")));
+    files.emplace_back(L"rle.tga", ReadBytes(Seed("rle.tga")));
+    Bytes huge = ReadBytes(Fixture("bands.jpg"));
+    std::fill_n(&huge[AsText(huge).find("\xFF\xC0") + 5], 4, 0xF0);
+    files.emplace_back(L"huge.jpg", huge);
+
+    TDIB bitmap;
+    bitmap.LoadFromFile(Seed("24.bmp"));
+    for (const auto& [name, bytes] : files) {
+        EXPECT_THROW(bitmap.LoadFromFile(TTempFile(name, AsText(bytes)).Path()), Exception) << name;
+        EXPECT_EQ(Letters(bitmap), kPicture) << name;
+    }
+    EXPECT_THROW(bitmap.LoadFromFile(L"missing.jpg"), EFileStreamError);
+}
+
+}  // namespace
+}  // namespace zazodi::test

@@ -1,0 +1,19 @@
+#!/usr/bin/python3
+"""Writes the files in fixtures/ with Pillow."""
+import pathlib
+
+from PIL import Image
+
+FIXTURES = pathlib.Path(__file__).parent / "fixtures"
+
+# Red, green and blue bands from the top, on the left half; the right half is white.
+bands = Image.new("RGB", (33, 48), "white")
+for row, color in enumerate(["red", "lime", "blue"]):
+    bands.paste(color, (0, 16 * row, 16, 16 * row + 16))
+bands.save(FIXTURES / "bands.jpg", quality=95, subsampling=0, dpi=(300, 300))
+bands.save(FIXTURES / "progressive.jpeg", quality=95, subsampling=0, progressive=True)
+
+half_red = Image.new("RGBA", (3, 2), (255, 0, 0, 128))
+half_red.putpixel((2, 1), (1, 2, 3, 255))
+half_red.save(FIXTURES / "rgba_144dpi.png", dpi=(144, 144))
+half_red.quantize().save(FIXTURES / "palette_72dpi.png", dpi=(72, 72))
