@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zazodi {
+
+enum TTrackBarOrientation { trHorizontal, trVertical };
+
+}  // namespace zazodi
