@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "base/handles.h"
+
+namespace zazodi {
+
+class TCanvas;
+
+// With the context's background colour, which needs no brush. The corners may come in either order.
+void FillRectOpaque(HDC dc, const TRect& rect);
+// Leaves `color` as the background colour.
+void FillRectOpaqueColor(HDC dc, const TRect& rect, TColor color);
+void Frame3DGDI(HDC dc, const TRect& rect, TColor top_left, TColor bottom_right);
+void FrameAndFillGDI(TCanvas& canvas, const TRect& rect, TColor frame_color, TColor fill_color);
+// Needs two rows at least.
+void VerticalGradientGDI(TCanvas& canvas, const TRect& rect, TColor bottom, TColor top);
+
+void ReplaceSolidBrush(UniqueBrush& brush, TColor color);
+
+}  // namespace zazodi
