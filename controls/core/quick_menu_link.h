@@ -1,17 +1,26 @@
 #pragma once
 
+#include <cstdint>
+
 namespace zazodi {
 
 class TControl;
+class TMenuItem;
+class TQuickPopupMenu;
 class TWinControl;
 
-// What controls need to know of the popup menus, which are built on them.
+// The way up to the windows and the loop of the popup menus, which are built on the controls.
 class IQuickMenus {
 public:
-    virtual bool IsOpen() const = 0;
+    // Shows the children of `root` at the menu's PopupPoint, and returns when they have closed. Sets OpenMenu
+    // meanwhile.
+    virtual void Run(TQuickPopupMenu& menu, TMenuItem& root) = 0;
     virtual bool IsMenuWindow(const TControl* form) const = 0;
-    // Closes the open menu if any outside click may; true when it did.
-    virtual bool CloseOnOutsideClick() = 0;
+
+    // These act on OpenMenu.
+    virtual void Close() = 0;
+    virtual void UpdateStackAlpha() = 0;
+    virtual bool HandleHostKey(std::intptr_t code, std::intptr_t value) = 0;
 
 protected:
     ~IQuickMenus() = default;

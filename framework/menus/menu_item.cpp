@@ -38,7 +38,7 @@ void TMenuItem::TearDown() {
     Clear();
     if (parent_)
         std::erase(std::exchange(parent_, nullptr)->items_, this);
-    items_by_command.erase(command_);
+    RevokeCommand();
     TComponent::TearDown();
 }
 
@@ -119,6 +119,10 @@ WORD TMenuItem::Command() {
         items_by_command[command_] = this;
     }
     return command_;
+}
+
+void TMenuItem::RevokeCommand() {
+    items_by_command.erase(std::exchange(command_, 0));
 }
 
 void TMenuItem::RethinkLines() {

@@ -77,6 +77,8 @@ public:
 
     // The number under which WM_COMMAND clicks this item.
     WORD Command();
+    // Gives the number up, so that a command still in the queue clicks nothing.
+    void RevokeCommand();
 
     // Unless the menu says maManual: hides the lines among the children that set nothing apart, and brings back
     // those hidden earlier that now do.

@@ -1,5 +1,6 @@
 #include "tests/support/startup_steps.h"
 
+#include "controls/menu/quick_menu_prop.h"
 #include "controls/metrics/ui_settings.h"
 #include "controls/touch/touch_engine.h"
 
@@ -8,6 +9,7 @@ namespace zazodi::test {
 std::vector<TStartupStep> controls::StartupSteps() {
     return Followed(graphics::StartupSteps(), {
                                                   {InitDispMetrics, StopDispMetrics},
+                                                  {StartMenuLook, StopMenuLook},
                                                   {ReadHighVisibility},
                                                   {StartTouchEngine, StopTouchEngine},
                                               });
