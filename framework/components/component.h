@@ -77,6 +77,8 @@ protected:
     virtual void BeforeDestruction() {}
     virtual void TearDown();
 
+    bool TornDown() const { return !*alive_; }
+
     // The base ends the loading state, so call it first.
     virtual void Loaded();
     // A component joined or left the owner, or one named to FreeNotification is being freed.

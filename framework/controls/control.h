@@ -84,6 +84,8 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
     // Only stores the bounds and, unless AnchorMove is set, anchors the control there.
     void UpdateBoundsRect(const TRect& bounds);
+    // SetBounds with AnchorMove and csAligning set meanwhile.
+    void MoveInLayout(const TRect& bounds);
 
     virtual TRect GetClientRect() const;
     TRect ClientRect() const { return GetClientRect(); }
@@ -206,7 +208,8 @@ public:
 protected:
     TControl();
     ~TControl() override;
-    void TearDown() override;
+    // Leaves the parent, so TearDown finds Parent() null.
+    void BeforeDestruction() override;
     void Loaded() override;
 
     virtual void Resize();
@@ -277,6 +280,9 @@ private:
     void StoreColor(TColor value);
     void StoreShowHint(bool value);
     void FontChanged();
+    void PressButton(TMessage& message, TMouseButton button, TShiftState shift);
+    void PressXButton(TMessage& message, TShiftState shift);
+    void ReleaseButton(TMessage& message, TMouseButton button);
 
     TWinControl* parent_ = nullptr;
     TRect bounds_;
@@ -300,7 +306,7 @@ private:
     bool parent_color_ = true;
     bool parent_font_ = true;
     bool parent_show_hint_ = true;
-    bool copying_parent_font_ = false;
+    bool keeping_parent_font_ = false;
 };
 
 // A windowless control that draws through a GDI canvas. To derive: override Paint.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "base/flags.h"
 #include "base/win32.h"
 #include "framework/menus/hotkey.h"

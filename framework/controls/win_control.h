@@ -72,10 +72,13 @@ public:
     virtual bool CanFocus() const;
     virtual void SetFocus();
     bool Focused() const { return handle_ && GetFocus() == handle_; }
+    bool ContainsFocus() const { return Focused() || (handle_ && IsChild(handle_, GetFocus())); }
     int TabOrder() const;
     void SetTabOrder(int value);
     virtual void GetTabOrderList(std::vector<TWinControl*>& list);
-    // Focuses the control after or before `current` in tab order. False when there is none.
+    // The control after or before `current` in tab order, wrapping round; null when there is none.
+    TWinControl* FindNextControl(TWinControl* current, bool forward, bool tab_stops_only);
+    // Focuses that control. False when there is none.
     bool SelectNext(TWinControl* current, bool forward, bool tab_stops_only);
     virtual void DoEnter();
     virtual void DoExit();
@@ -144,7 +147,7 @@ protected:
     bool DoKeyUp(TMessage& message);
     bool DoKeyPress(TMessage& message);
     virtual bool PreviewsKeys() const { return false; }
-    // Sends CM_EXIT and CM_ENTER along the way from the control that had the focus. Only for a root.
+    // Sends CM_EXIT and CM_ENTER along the way from the control of this tree that had the focus.
     void MoveFocusTo(TWinControl* control);
 
     void WndProc(TMessage& message) override;
@@ -219,9 +222,11 @@ private:
     void AlignControl(TControl* changed);
     void AlignGroup(TAlign align, TControl* changed, TRect& area);
     void PlaceAligned(TControl* control, const TAlignInfo& info, TRect& area);
+    bool PlacedBefore(TControl* first, TControl* second);
     void AnchorChildrenHere();
     void PaintControls(HDC dc);
 
+    TControl* ControlOrSelfAt(TPoint screen_pos);
     bool RouteMouseMessage(TMessage& message);
     void TrackHover(TPoint pos);
     void MouseLeftWindow();
@@ -230,6 +235,7 @@ private:
     bool IsMenuKey(TMessage& message);
     template <typename Deliver>
     bool OfferKey(TMessage& message, Deliver deliver);
+    bool IsDialogInput(TMessage& message, UINT form_msg, LRESULT wanted_by_control);
     void GiveUpFocus();
 
     HWND handle_ = nullptr;
@@ -240,11 +246,11 @@ private:
     std::unique_ptr<TBrush> brush_;
     // For a root: the innermost control that has had CM_ENTER and no CM_EXIT since.
     TWeakRef<TWinControl> entered_;
+    TWeakRef<TControl> gesture_target_;
     TRect padding_;
     int align_lock_ = 0;
     bool align_needed_ = false;
     bool showing_ = false;
-    bool tracking_mouse_ = false;
 };
 
 // A windowed control that draws through a GDI canvas. To derive: override Paint.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,16 @@ private:
     std::vector<HWND> owned_windows_;
     int modal_level_ = 0;
     int popup_level_ = 0;
-    bool showing_error_ = false;
+    // Errors are also caught on the host's audio thread.
+    std::atomic<bool> showing_error_ = false;
 };
+
+// Every top-level window of the desktop, the topmost first.
+std::vector<HWND> TopLevelWindows();
+// Ends whatever drag or press holds the mouse, before something modal takes over.
+void CancelMouseCapture();
+
+inline constexpr wchar_t kErrorCaption[] = L"Error";
 
 // Set from StartFramework to StopFramework.
 extern TApplication* Application;

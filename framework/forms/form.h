@@ -81,7 +81,6 @@ public:
     bool Floating() const { return !Parent() && !ParentWindow(); }
 
     void Paint() override;
-    void ChangeScale(int m, int d) override;
     void MouseWheelHandler(TMessage& message) override;
 
     TModalResult ModalResult = mrNone;
@@ -125,6 +124,7 @@ protected:
     void Dispatch(TMessage& message) override;
     virtual void WMActivate(TMessage& message);
     virtual void WMNCActivate(TMessage& message) { DefaultHandler(message); }
+    virtual void WMCommand(TMessage& message);
     virtual void WMClose(TMessage&) { Close(); }
     virtual void WMGetMinMaxInfo(TMessage& message) { DefaultHandler(message); }
     virtual void WMSizing(TMessage& message) { DefaultHandler(message); }
@@ -140,10 +140,10 @@ private:
     DWORD FrameStyle() const;
     void ChangeFrame(TFormBorderStyle style, TBorderIcons icons);
     void ShowFormWindow();
-    void ApplyStayOnTop();
     void AnnounceActivation(bool active);
     TCloseAction AskCloseAction();
     void RunModalLoop();
+    void FocusActiveControl();
 
     TWeakRef<TWinControl> active_control_;
     TGlassFrame glass_frame_;

@@ -1,9 +1,12 @@
 #include "tests/support/startup_steps.h"
 
+#include "framework/forms/application.h"
+#include "tests/support/framework/message_boxes.h"
+
 namespace zazodi::test {
 
 std::vector<TStartupStep> framework::StartupSteps() {
-    return {};
+    return {{StartWatchingMessageBoxes, StopWatchingMessageBoxes}, {StartFramework, StopFramework}};
 }
 
 }  // namespace zazodi::test

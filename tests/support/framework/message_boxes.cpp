@@ -1,0 +1,74 @@
+#include "tests/support/framework/message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/system/text.h"
+
+namespace zazodi::test {
+namespace {
+
+constexpr int kIconControl = 0x14;
+constexpr int kOldIconControl = 0x440;
+constexpr int kTextControl = 0xFFFF;
+
+HHOOK hook = nullptr;
+TMessageBoxCatcher* catcher = nullptr;
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(GetWindowTextLengthW(window), L'\0');
+    GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1);
+    return text;
+}
+
+UINT IconOf(HWND box) {
+    const std::pair<UINT, LPCWSTR> icons[] = {{MB_ICONERROR, IDI_ERROR},
+                                              {MB_ICONQUESTION, IDI_QUESTION},
+                                              {MB_ICONWARNING, IDI_WARNING},
+                                              {MB_ICONINFORMATION, IDI_INFORMATION}};
+    for (const int control : {kIconControl, kOldIconControl}) {
+        const auto shown = reinterpret_cast<HICON>(SendDlgItemMessageW(box, control, STM_GETICON, 0, 0));
+        for (const auto& [flag, name] : icons) {
+            if (shown == LoadIconW(nullptr, name))
+                return flag;
+        }
+    }
+    return 0;
+}
+
+// The common dialogs have static controls with the text's number too, but none with an icon's.
+bool IsMessageBox(HWND dialog) {
+    return GetDlgItem(dialog, kTextControl) &&
+           (GetDlgItem(dialog, kIconControl) || !GetDlgItem(dialog, IDCANCEL) ||
+            GetWindowLongPtrW(dialog, GWLP_HINSTANCE) == reinterpret_cast<LONG_PTR>(GetModuleHandleW(L"user32.dll")));
+}
+
+LRESULT CALLBACK AfterMessage(int code, WPARAM wparam, LPARAM lparam) {
+    const auto* const sent = reinterpret_cast<const CWPRETSTRUCT*>(lparam);
+    if (code == HC_ACTION && sent->message == WM_INITDIALOG && IsMessageBox(sent->hwnd)) {
+        const TSeenBox box{TextOf(sent->hwnd), TextOf(GetDlgItem(sent->hwnd, kTextControl)), IconOf(sent->hwnd)};
+        if (catcher)
+            catcher->Boxes.push_back(box);
+        else
+            ADD_FAILURE() << "Unexpected message box: " << ToUtf8(box.Caption + L": " + box.Text);
+        EndDialog(sent->hwnd, IDOK);
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+}  // namespace
+
+TMessageBoxCatcher::TMessageBoxCatcher() : outer_(std::exchange(catcher, this)) {}
+
+TMessageBoxCatcher::~TMessageBoxCatcher() {
+    catcher = outer_;
+}
+
+void StartWatchingMessageBoxes() {
+    hook = SetWindowsHookExW(WH_CALLWNDPROCRET, AfterMessage, nullptr, GetCurrentThreadId());
+}
+
+void StopWatchingMessageBoxes() {
+    UnhookWindowsHookEx(hook);
+}
+
+}  // namespace zazodi::test
