@@ -3,8 +3,7 @@
 #include <dwmapi.h>
 #include <timeapi.h>
 
-#include <algorithm>
-#include <optional>
+#include <utility>
 
 #include "base/scope_exit.h"
 #include "framework/components/message_window.h"
@@ -23,7 +22,8 @@ constexpr UINT kTickMessage = 0x8FFC;
 // Ticks aim just behind the blank, when the new frame has begun.
 constexpr std::int64_t kAfterBlankMs = 2;
 
-std::optional<TMessageWindow> shared_window;
+// No owning type: a process that exits skips the stop routines, and must leave the window alone too.
+TMessageWindow* shared_window = nullptr;
 TQuickList<TQuickBaseTimer> attached_timers;
 
 int SupportedPeriod(int ms) {
@@ -36,13 +36,13 @@ int SupportedPeriod(int ms) {
 }  // namespace
 
 void DestroyTimerWindow() {
-    shared_window.reset();
+    delete std::exchange(shared_window, nullptr);
     attached_timers.Clear();
 }
 
 void TQuickBaseTimer::EnsureTimerWindow() {
     if (!shared_window)
-        shared_window.emplace(L"TTimerWindow", TimerWindowProc);
+        shared_window = new TMessageWindow(L"TTimerWindow", TimerWindowProc);
 }
 
 bool TQuickBaseTimer::TimerWindowProc(TMessage& message) {
