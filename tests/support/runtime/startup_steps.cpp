@@ -8,6 +8,7 @@
 #include "runtime/timing/anim_timer_client.h"
 #include "runtime/timing/quick_timer.h"
 #include "runtime/timing/repeat_timer.h"
+#include "runtime/windows/windows_tools.h"
 
 namespace zazodi::test {
 
@@ -24,6 +25,7 @@ std::vector<TStartupStep> runtime::StartupSteps() {
                                                    {StartAnimTimerClient, ReleaseSharedAnimTimer},
                                                    {nullptr, DestroyTimerWindow},
                                                    {nullptr, FreeRepeatTimer},
+                                                   {StartWindowsTools},
                                                });
 }
 
