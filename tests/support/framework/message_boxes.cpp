@@ -7,8 +7,6 @@
 namespace zazodi::test {
 namespace {
 
-constexpr int kIconControl = 0x14;
-constexpr int kOldIconControl = 0x440;
 constexpr int kTextControl = 0xFFFF;
 
 HHOOK hook = nullptr;
@@ -20,26 +18,29 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
+HWND IconControlOf(HWND dialog) {
+    HWND child = nullptr;
+    do
+        child = FindWindowExW(dialog, child, L"Static", nullptr);
+    while (child && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON);
+    return child;
+}
+
 UINT IconOf(HWND box) {
     const std::pair<UINT, LPCWSTR> icons[] = {{MB_ICONERROR, IDI_ERROR},
                                               {MB_ICONQUESTION, IDI_QUESTION},
                                               {MB_ICONWARNING, IDI_WARNING},
                                               {MB_ICONINFORMATION, IDI_INFORMATION}};
-    for (const int control : {kIconControl, kOldIconControl}) {
-        const auto shown = reinterpret_cast<HICON>(SendDlgItemMessageW(box, control, STM_GETICON, 0, 0));
-        for (const auto& [flag, name] : icons) {
-            if (shown == LoadIconW(nullptr, name))
-                return flag;
-        }
+    const auto shown = reinterpret_cast<HICON>(SendMessageW(IconControlOf(box), STM_GETICON, 0, 0));
+    for (const auto& [flag, name] : icons) {
+        if (shown == LoadIconW(nullptr, name))
+            return flag;
     }
     return 0;
 }
 
-// The common dialogs have static controls with the text's number too, but none with an icon's.
 bool IsMessageBox(HWND dialog) {
-    return GetDlgItem(dialog, kTextControl) &&
-           (GetDlgItem(dialog, kIconControl) || !GetDlgItem(dialog, IDCANCEL) ||
-            GetWindowLongPtrW(dialog, GWLP_HINSTANCE) == reinterpret_cast<LONG_PTR>(GetModuleHandleW(L"user32.dll")));
+    return GetDlgItem(dialog, kTextControl) && IconControlOf(dialog);
 }
 
 LRESULT CALLBACK AfterMessage(int code, WPARAM wparam, LPARAM lparam) {
