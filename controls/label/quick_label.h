@@ -44,6 +44,7 @@ public:
 
     void Paint() override;
     void ChangeScale(int m, int d) override;
+    TRect GetRect_Opacity() const override;
     TRect GetRect_Outside() const override { return outside_rect_; }
 
     // 256 or more is opaque.
@@ -64,6 +65,7 @@ private:
     void UpdateOutsideRect();
     TRect MeasureCaption() const;
     TRectF CaptionRect() const;
+    int CornerRadius() const;
     void PaintBackground(TDIB& dib, TColor color) const;
 
     TQuickLabelStyle style_ = QL_Square;
