@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/color.h"
-#include "base/geometry.h"
 #include "base/handles.h"
+#include "controls/frames/ring_painter.h"
 
+// The colours are plain ones, not system colours; their top byte is ignored.
 namespace zazodi {
 
 class TCanvas;
@@ -12,6 +12,8 @@ class TCanvas;
 void FillRectOpaque(HDC dc, const TRect& rect);
 // Leaves `color` as the background colour.
 void FillRectOpaqueColor(HDC dc, const TRect& rect, TColor color);
+
+TRingPainter RingPainterOn(HDC dc, const TRect& rect);
 void Frame3DGDI(HDC dc, const TRect& rect, TColor top_left, TColor bottom_right);
 void FrameAndFillGDI(TCanvas& canvas, const TRect& rect, TColor frame_color, TColor fill_color);
 // Needs two rows at least.

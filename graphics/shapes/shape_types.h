@@ -26,6 +26,16 @@ enum TShapeCorner { scTopLeft, scTopRight, scBottomRight, scBottomLeft };
 // two curves each; any beyond the last is straight.
 inline constexpr std::uint8_t kCornerStraight = 0;
 inline constexpr std::uint8_t kCornerQuarterEllipse = 1;
+inline constexpr std::uint8_t kCornerArrowOutH = 2;
+inline constexpr std::uint8_t kCornerArrowOutV = 3;
+inline constexpr std::uint8_t kCornerArrowInH = 4;
+inline constexpr std::uint8_t kCornerArrowInV = 5;
+inline constexpr std::uint8_t kCornerSkewH = 8;
+inline constexpr std::uint8_t kCornerSkewV = 9;
+inline constexpr std::uint8_t kCornerAltSkewH = 10;
+inline constexpr std::uint8_t kCornerAltSkewV = 11;
+inline constexpr std::uint8_t kCornerSoftPad = 12;
+inline constexpr std::uint8_t kCornerPad = 13;
 inline constexpr std::uint8_t kLastCornerStyle = 13;
 
 struct TRoundRectShape {
