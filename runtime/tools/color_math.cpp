@@ -10,13 +10,15 @@ constexpr int kFullWeightedLuma = 1 << 24;
 constexpr float kThirdTurn = 1.0f / 3;
 constexpr float kTwoThirdsTurn = 2.0f / 3;
 
-float LumaFraction(TColor c) {
-    return static_cast<float>(WeightedLuma(c)) / kFullWeightedLuma;
-}
-
 // With 14 fractional bits, so that a further factor of 256 still fits 32 bits.
 std::uint32_t CoarseLuma(TColor c) {
     return c.R() * 4899 + c.G() * 9617 + c.B() * 1868;
+}
+
+// By how much the luma of `c` has to fall, with 22 fractional bits.
+std::uint32_t ContrastDrop(TColor c, TColor background, int own_drop, int background_drop) {
+    const std::uint32_t luma = CoarseLuma(c);
+    return luma * 256 - std::min(luma * (256u - own_drop), CoarseLuma(background) * (256u - background_drop));
 }
 
 float WrapHue(float hue) {
@@ -38,14 +40,21 @@ float ChannelAtHue(float low, float high, float hue) {
 
 }  // namespace
 
+float LumaFraction(TColor c) {
+    return static_cast<float>(WeightedLuma(c)) / kFullWeightedLuma;
+}
+
 TColor ShadeByLuma(TColor c, int amount) {
     return ColorAdd(c, static_cast<int>(MulDiv64(WeightedLuma(c), amount, kFullWeightedLuma)));
 }
 
 TColor DarkenForContrast(TColor c, TColor background, int own_drop, int background_drop) {
-    const std::uint32_t luma = CoarseLuma(c);
-    const std::uint32_t limit = std::min(luma * (256u - own_drop), CoarseLuma(background) * (256u - background_drop));
-    return ColorAdd(c, -static_cast<int>((luma * 256 - limit) >> 22)).Opaque();
+    return ColorAdd(c, -static_cast<int>(ContrastDrop(c, background, own_drop, background_drop) >> 22)).Opaque();
+}
+
+TColor ShadowForContrast(TColor c, TColor background, int own_drop, int background_drop) {
+    const std::uint32_t drop = ContrastDrop(c, background, own_drop, background_drop);
+    return clBlack.WithAlpha(SaturateByte(drop / std::max(CoarseLuma(c), 1u)));
 }
 
 float MakeShadeAmount(TColor c, TColor& dark, TColor& light, float amount) {

@@ -75,12 +75,17 @@ constexpr int GetLuma(TColor c) {
     return WeightedLuma(c) >> 16;
 }
 
+// The luma in 256ths.
+float LumaFraction(TColor c);
+
 // Lightens by amount / 256 of the colour's own luma, truncated; a negative amount darkens.
 TColor ShadeByLuma(TColor c, int amount);
 
 // Darkens until the luma is at least own_drop / 256 below the colour's own and background_drop / 256
 // below the background's. The result is opaque.
 TColor DarkenForContrast(TColor c, TColor background, int own_drop, int background_drop);
+// The translucent black that darkens `c` as far when laid over it.
+TColor ShadowForContrast(TColor c, TColor background, int own_drop, int background_drop);
 
 // The shades lie amount * luma / 256 levels below and above the colour. Returns that distance.
 float MakeShadeAmount(TColor c, TColor& dark, TColor& light, float amount);
