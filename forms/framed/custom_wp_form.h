@@ -112,9 +112,14 @@ protected:
     // Remembers the content size to roll back to.
     virtual void StoreExpandedSize();
     bool InNormalState() const { return normal_; }
+    // True during ChangeScale, when sizes and limits do not fit each other yet.
+    bool Scaling() const { return ControlState.Has(csPaintCopy); }
+    // Neither maximised nor of fixed size, and with a frame to take hold of.
+    bool HasSizingFrame() const { return IsSizable() && nc_border_ != TRect{}; }
     void StoreWindowBorder(const TRect& value) { window_border_ = value; }
 
     void CreateWindowHandle(const TCreateParams& params) override;
+    void DestroyWnd() override;
     TRect FrameInsets() const override;
     bool ActivatesOnShow() const override { return !NoActivate; }
     void UpdateGlassFrame() override {}
@@ -145,13 +150,15 @@ protected:
     bool FramePaintPending = false;
 
 private:
+    static constexpr UINT kUnlockParentMessage = WM_USER + 0x16C;
+
     WINDOWPLACEMENT Placement() const;
     void SetPlacement(WINDOWPLACEMENT placement);
     TRect MaximizedBounds(const TRect& requested) const;
     TSize SmallestWindowSize() const;
     TSize LargestWindowSize() const;
     int HitTestFrame(TPoint window_point) const;
-    void LockParentForSizing();
+    TRect ScreenRect() const;
     void UnlockParent();
 
     TRect window_border_;

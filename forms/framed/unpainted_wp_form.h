@@ -21,7 +21,7 @@ public:
     bool CancelOnRightClick = true;
 
 protected:
-    void TearDown() override;
+    void BeforeDestruction() override;
     void DoShow() override;
     void DoHide() override;
 

@@ -101,6 +101,7 @@ protected:
     void WMCaptureChanged(TMessage& message) override;
     void WMTabletQuerySystemGestureStatus(TMessage& message) override;
     void CMColorChanged(TMessage& message) override;
+    void CMMouseLeave(TMessage& message) override;
     void CMShowingChanged(TMessage& message) override;
 
     enum TGlassStateFlag {
@@ -115,9 +116,10 @@ private:
     enum class TDragState { Idle, Pressed, Moving, Sizing };
 
     void FocusFadeTick();
-    bool HasSizingFrame() const;
     TPoint CaptionMargins() const;
     int CaptionOverhang() const;
+    void FitChildrenToBorder();
+    void UpdateFrameColors();
     TDragState BeginSizing(TPoint pointer, int zone);
     TDragState BeginMoving(TPoint pointer, TShiftState shift);
     void TrackSizing(TPoint edges, TShiftState shift);
@@ -127,6 +129,8 @@ private:
     TVectorFormStyle style_ = fsSober;
     TPoint normal_caption_margins_;
     TPoint maximized_caption_margins_;
+    // What the children that are not aligned were last placed against.
+    TPoint content_origin_;
     TColor glow_color_;
     TColor shine_color_;
     bool glow_target_ = false;

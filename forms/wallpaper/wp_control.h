@@ -41,11 +41,9 @@ protected:
     void WMNCCalcSize(TMessage& message) override;
     void WMNCPaint(TMessage& message) override;
     void WMMove(TMessage& message) override;
-    void WMWindowPosChanging(TMessage& message) override;
+    void WMWindowPosChanged(TMessage& message) override;
 
 private:
-    void SnapChildForms(TSize new_size);
-
     std::unique_ptr<TDIBmp> wallpaper_;
     TWallPaperLayout layout_;
     TRect window_border_;

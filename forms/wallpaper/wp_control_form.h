@@ -26,6 +26,10 @@ protected:
     void CNKeyDown(TMessage& message) override;
     void CNKeyUp(TMessage& message) override;
     void CMMouseWheel(TMessage& message) override;
+
+private:
+    // The key events have seen the key that is on its way, in its CN_ form, and let it pass.
+    bool key_offered_ = false;
 };
 
 }  // namespace zazodi
