@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "base/scope_exit.h"
-
 namespace zazodi {
 namespace {
 
@@ -30,11 +28,7 @@ void SetBoundsInLayout(TControl* control, int left, int top, int width, int heig
     std::optional<ScopedAlignLock> no_alignment;
     if (control->Parent())
         no_alignment.emplace(*control->Parent());
-    const ScopedValue anchor_move(control->AnchorMove, true);
-    const bool was_aligning = control->ControlState.Has(csAligning);
-    const ScopeExit restore([&] { control->ControlState.Set(csAligning, was_aligning); });
-    control->ControlState.Include(csAligning);
-    control->SetBounds(left, top, width, height);
+    control->MoveInLayout(Bounds(left, top, width, height));
 }
 
 void SetWindowStyleBits(HWND window, int index, DWORD bits, bool on) {

@@ -78,6 +78,8 @@ void TQuickGraphicControl::UpdateClientRect() {
 void TQuickGraphicControl::SetZOrderPosition(int position) {
     TQuickCanvasOwner::SetZOrderPosition(position);
     InvalidateParentPaintList(this);
+    // What the framework invalidated was cut to the old order.
+    Invalidate();
 }
 
 void TQuickGraphicControl::WMPaint(TMessage& message) {
@@ -93,6 +95,13 @@ void TQuickGraphicControl::WMRButtonDown(TMessage& message) {
     if (!IsTouchGeneratedMouse(this, KeysToShiftState(message.WParam)))
         RightClickControl = this;
     TQuickCanvasOwner::WMRButtonDown(message);
+}
+
+// The framework ends only a press of the left button.
+void TQuickGraphicControl::WMCancelMode(TMessage& message) {
+    if (CaptureOwner == this && MouseCapture() && !ControlState.Has(csLButtonDown))
+        MouseUp(mbLeft, {}, kCaptureLostPos.X, kCaptureLostPos.Y);
+    TQuickCanvasOwner::WMCancelMode(message);
 }
 
 void TQuickGraphicControl::WMContextMenu(TMessage& message) {

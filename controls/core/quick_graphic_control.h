@@ -38,6 +38,7 @@ protected:
     void WMPaint(TMessage& message) override;
     void WMWindowPosChanged(TMessage& message) override;
     void WMRButtonDown(TMessage& message) override;
+    void WMCancelMode(TMessage& message) override;
     void WMContextMenu(TMessage& message) override;
     void CMVisibleChanged(TMessage& message) override;
     void CMCursorChanged(TMessage& message) override;

@@ -74,18 +74,19 @@ void TQuickWinControl::SetBounds(int left, int top, int width, int height) {
 void TQuickWinControl::MoveWindowTo(const TRect& bounds) {
     const TKeepAlive keep(this);
     const bool resized = bounds.Size() != BoundsRect().Size();
+    const bool see_through = Transparent() || QuickFlags().Has(qfNoSelfPaint) || IsFadedInRoot(this);
     const bool leaves_gaps = Visible() && MovingLeavesGaps(this, resized);
     if (Visible())
         InvalidateControlArea(this);
 
-    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (Transparent() ? SWP_NOCOPYBITS : 0) | (resized ? 0 : SWP_NOSIZE);
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (see_through ? SWP_NOCOPYBITS : 0) | (resized ? 0 : SWP_NOSIZE);
     SetWindowPos(WindowHandle(), nullptr, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), flags);
     // The window has reported where it went, which is elsewhere when its size is constrained.
     UpdateBoundsRect(BoundsRect());
     RequestAlign();
     InvalidatePaintListsAround(this);
 
-    if (Visible() && (Transparent() || leaves_gaps || GetRect_Outside() != GetClientRect()))
+    if (Visible() && (see_through || leaves_gaps || GetRect_Outside() != GetClientRect()))
         InvalidateControlArea(this);
 }
 
@@ -128,7 +129,7 @@ void TQuickWinControl::CreateParams(TCreateParams& params) {
 void TQuickWinControl::CreateWindowHandle(const TCreateParams& params) {
     TQuickControlBase::CreateWindowHandle(params);
     UpdateWindowStyle();
-    InvalidatePaintListsAround(this);
+    PlaceInRootChanged();
 }
 
 void TQuickWinControl::AlignControls(TControl* changed, TRect& area) {
@@ -142,6 +143,11 @@ void TQuickWinControl::AlignControls(TControl* changed, TRect& area) {
 
 void TQuickWinControl::SetZOrderPosition(int position) {
     TQuickControlBase::SetZOrderPosition(position);
+    PlaceInRootChanged();
+}
+
+// Windows tells only the window itself that it has come into view.
+void TQuickWinControl::PlaceInRootChanged() {
     InvalidatePaintListsAround(this);
     if (Visible() && IsPaintedByRoot(this))
         InvalidateControlArea(this);

@@ -49,6 +49,7 @@ protected:
 
 private:
     void MoveWindowTo(const TRect& bounds);
+    void PlaceInRootChanged();
 };
 
 }  // namespace zazodi

@@ -4,6 +4,7 @@
 #include "controls/paint/paint_list.h"
 #include "controls/paint/quick_canvas.h"
 #include "controls/paint/regions.h"
+#include "graphics/dib_types.h"
 
 namespace zazodi {
 namespace {
@@ -57,6 +58,14 @@ TWinControl* FindPaintRootAbove(const TControl* control, TPoint& offset) {
 
 bool IsPaintedByRoot(TWinControl* control) {
     return GetQuickCanvas(control) && FindPaintRoot(control) != control;
+}
+
+bool IsFadedInRoot(TWinControl* control) {
+    for (const TWinControl* const root = FindPaintRoot(control); control != root; control = control->Parent()) {
+        if (control->PaintAlpha < kFullAlpha)
+            return true;
+    }
+    return false;
 }
 
 TQuickPaintList* GetPaintList(const TControl* control) {

@@ -18,6 +18,9 @@ TWinControl* FindPaintRoot(TWinControl* control);
 TWinControl* FindPaintRootAbove(const TControl* control, TPoint& offset);
 // True for a quick control that a root above it paints.
 bool IsPaintedByRoot(TWinControl* control);
+// True when the control, or a parent below its root, is faded: its pixels then hold some of what lies below it, and
+// cannot be moved on the screen.
+bool IsFadedInRoot(TWinControl* control);
 
 // Null when the control has none.
 TQuickPaintList* GetPaintList(const TControl* control);

@@ -45,7 +45,7 @@ void ScrollControlRect(TWinControl* control, TRect rect, int dx, int dy, TScroll
 
     TPoint offset;
     const HWND window = FindPaintRoot(control, offset)->WindowHandle();
-    if (flags.Has(srInvalidateOnly))
+    if (flags.Has(srInvalidateOnly) || IsFadedInRoot(control))
         InvalidateControlRect(control, rect);
     else if (flags.Has(srKeepPendingUpdate))
         ScrollWithPendingUpdate(window, rect.Moved(offset), {dx, dy});
