@@ -26,6 +26,7 @@ public:
     static constexpr TColor kBackground{0x5E5850};
 
     explicit TTestWindow(int width = 200, int height = 120, TColor background = kBackground);
+    ~TTestWindow();
 
     TForm* Form() const { return form_.get(); }
     TPlainPanel* Root() const { return root_; }
@@ -49,8 +50,6 @@ public:
     TPixel ScreenPixel(int x, int y) const;
     std::unique_ptr<TDIB> Screenshot() const;
 
-    ~TTestWindow();
-
 private:
     const TDispMetrics saved_metrics_ = MainMetrics;
     UniqueComponent<TForm> form_;
@@ -59,26 +58,5 @@ private:
 
 // The control with whatever lies below and above it, and `margin` more pixels on each side, painted afresh.
 std::unique_ptr<TDIB> RenderControl(TControl* control, int margin = 0);
-
-// The mouse as Windows reports it to the window that holds the capture, or else the control's, without moving the real
-// pointer. Points are the control's client points; `keys` adds MK_SHIFT and MK_CONTROL.
-class TScriptedMouse {
-public:
-    explicit TScriptedMouse(TControl* control) : control_(control) {}
-
-    void MoveTo(TPoint pos, WPARAM keys = 0);
-    // Each moves the mouse there first.
-    void Press(TPoint pos, TMouseButton button = mbLeft, WPARAM keys = 0);
-    void Release(TPoint pos, TMouseButton button = mbLeft, WPARAM keys = 0);
-    void Click(TPoint pos, TMouseButton button = mbLeft, WPARAM keys = 0);
-    void DoubleClick(TPoint pos);
-
-private:
-    void Send(UINT msg, WPARAM keys, TPoint pos);
-
-    TWeakRef<TControl> control_;
-    WPARAM buttons_down_ = 0;
-    TPoint pos_{-1'000, -1'000};
-};
 
 }  // namespace zazodi::test
