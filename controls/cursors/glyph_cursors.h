@@ -19,7 +19,8 @@ inline constexpr TCursor crZoneDown = 203;
 inline constexpr TCursor kNoCursorIndex = MaxInt;
 
 // The glyph in `color` with a dark outline, and a shadow if the system's cursors have one; installed in Screen under
-// `index`. Null `font` means the cursor font. When the font has no such glyph the answer is null and nothing changes.
+// `index`. Null `font` means the cursor font. Without the font's file or the glyph, the answer is null and nothing
+// changes.
 HCURSOR MakeFontCursor(wchar_t glyph, TCursor index, TColor color = clWhite, TQuickFont* font = nullptr);
 
 void BuildCursors();

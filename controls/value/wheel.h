@@ -171,11 +171,14 @@ private:
     void BeginPageStepping(bool by_button, TShiftState shift, TPoint pos);
     void BeginValueDrag(TShiftState shift, TPoint pos);
     void FollowRelativeDrag(TShiftState shift);
-    void EndPress(TShiftState shift, TPoint pos);
+    void EndPress(TShiftState shift);
+    void LeavePressedState();
     void SyncBothWheels();
     void MoveBothWheels(double along, double across, TShiftState shift);
     bool NeedsRelease() const;
     void SetZoneCursor();
+    bool IsPageStepping() const { return drag_state_ >= TWheelDragState::PageZone; }
+    void StepAndRepeat(TRepeatDelay which);
     void AutoRepeatTick();
 
     void BeginTouchDrag(TTouchContact& contact);
