@@ -1,8 +1,10 @@
 #include "tests/support/startup_steps.h"
 
 #include "controls/menu/quick_menu_prop.h"
+#include "controls/cursors/glyph_cursors.h"
 #include "controls/metrics/ui_settings.h"
 #include "controls/touch/touch_engine.h"
+#include "controls/value/relative_drag.h"
 
 namespace zazodi::test {
 
@@ -10,7 +12,8 @@ std::vector<TStartupStep> controls::StartupSteps() {
     return Followed(graphics::StartupSteps(), {
                                                   {InitDispMetrics, StopDispMetrics},
                                                   {StartMenuLook, StopMenuLook},
-                                                  {ReadHighVisibility},
+                                                  {StartGlyphCursors, StopGlyphCursors},
+{StartWheels, StopWheels},
                                                   {StartTouchEngine, StopTouchEngine},
                                               });
 }
