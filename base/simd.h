@@ -83,7 +83,9 @@ inline void StoreFirst(void* to, auto vector, std::size_t bytes) {
 // with zeros, so a row's end cannot differ from its middle. dst may be one of the sources.
 template <typename Vector = U8x16>
 [[gnu::always_inline]] inline void Transform(void* dst, std::size_t bytes, auto operation, const auto*... sources) {
-    [[maybe_unused]] const auto at = [](const void* row, std::size_t offset) { return static_cast<const std::uint8_t*>(row) + offset; };
+    [[maybe_unused]] const auto at = [](const void* row, std::size_t offset) {
+        return static_cast<const std::uint8_t*>(row) + offset;
+    };
     auto* const out = static_cast<std::uint8_t*>(dst);
     const std::size_t remainder = bytes % kVectorBytes;
     const std::size_t whole = bytes - remainder;

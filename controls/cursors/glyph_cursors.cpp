@@ -23,12 +23,12 @@ struct TCursorGlyph {
 
 // An index that is not here keeps the system's cursor. crDefault follows the input device.
 constexpr TCursorGlyph kCursorGlyphs[] = {
-    {crZoneLeft, L'C'},  {crZoneRight, L'D'}, {crZoneUp, L'E'},    {crZoneDown, L'F'}, {205, L'V'},
-    {206, L'm'},         {207, L'W'},         {208, L'Q'},         {209, L'R'},        {210, L'P'},
-    {211, L't'},         {212, L'u'},         {213, L'v'},         {crSizeAll, L'M'},  {crHandPoint, L'U'},
-    {crHelp, L'R'},      {crNo, L'l'},        {crMultiDrag, L's'}, {crVSplit, L'J'},   {crHSplit, L'I'},
-    {crNoDrop, L'q'},    {crDrag, L'n'},      {crUpArrow, L'P'},   {crSizeWE, L'G'},   {crSizeNWSE, L'O'},
-    {crSizeNS, L'H'},    {crSizeNESW, L'N'},  {crCross, L'A'},     {crArrow, L'Z'},
+    {crZoneLeft, L'C'}, {crZoneRight, L'D'}, {crZoneUp, L'E'},    {crZoneDown, L'F'}, {205, L'V'},
+    {206, L'm'},        {207, L'W'},         {208, L'Q'},         {209, L'R'},        {210, L'P'},
+    {211, L't'},        {212, L'u'},         {213, L'v'},         {crSizeAll, L'M'},  {crHandPoint, L'U'},
+    {crHelp, L'R'},     {crNo, L'l'},        {crMultiDrag, L's'}, {crVSplit, L'J'},   {crHSplit, L'I'},
+    {crNoDrop, L'q'},   {crDrag, L'n'},      {crUpArrow, L'P'},   {crSizeWE, L'G'},   {crSizeNWSE, L'O'},
+    {crSizeNS, L'H'},   {crSizeNESW, L'N'},  {crCross, L'A'},     {crArrow, L'Z'},
 };
 constexpr wchar_t kMouseArrow = L'Z';
 constexpr wchar_t kPenArrow = L'u';
@@ -94,7 +94,8 @@ TCursorLayout LayOutCursor(const TRectF& ink, bool shadow) {
     const auto whole = [](double x) { return Round(x + 0.49999999999999994); };
     const int lead = shadow ? kShadowLead : 0;
     const TPoint origin{whole(-ink.Left) + lead, whole(-ink.Top) + lead};
-    const int extent = std::max(whole(ink.Right) + origin.X, whole(ink.Bottom) + origin.Y) + (shadow ? kShadowTrail : 0);
+    const int extent =
+        std::max(whole(ink.Right) + origin.X, whole(ink.Bottom) + origin.Y) + (shadow ? kShadowTrail : 0);
     return {origin, (extent + kSideGranule - 1) / kSideGranule * kSideGranule};
 }
 

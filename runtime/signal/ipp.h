@@ -8,8 +8,6 @@
 
 namespace zazodi {
 
-
-
 #define ZAZODI_DEFINE_ENTRY(name, ...) inline IppStatus (*name)(__VA_ARGS__) = nullptr;
 ZAZODI_SIGNAL_FUNCTIONS(ZAZODI_DEFINE_ENTRY)
 #undef ZAZODI_DEFINE_ENTRY

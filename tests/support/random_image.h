@@ -67,9 +67,9 @@ public:
     testing::AssertionResult Matches(const RandomImage& expected, int tolerance = 0) const {
         for (std::size_t i = 0; i < bytes_.size(); ++i) {
             if (std::abs(bytes_[i] - expected.bytes_[i]) > tolerance) {
-                return testing::AssertionFailure()
-                       << "byte " << static_cast<int>(i) - first_ << " of " << Size.Width << " x " << Size.Height
-                       << " x " << Channels << ", step " << Step << ", is " << +bytes_[i] << " for " << +expected.bytes_[i];
+                return testing::AssertionFailure() << "byte " << static_cast<int>(i) - first_ << " of " << Size.Width
+                                                   << " x " << Size.Height << " x " << Channels << ", step " << Step
+                                                   << ", is " << +bytes_[i] << " for " << +expected.bytes_[i];
             }
         }
         return testing::AssertionSuccess();

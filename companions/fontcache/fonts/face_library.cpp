@@ -30,7 +30,8 @@ std::wstring FullPath(const std::wstring& path) {
 
 std::shared_ptr<Face> FaceLibrary::Open(const std::wstring& path) {
     const std::wstring folder = OwnFontsFolder();
-    for (const std::wstring& file : {FullPath(path), folder + PathFindFileNameW(path.c_str()), folder + kSubstituteFile}) {
+    for (const std::wstring& file :
+         {FullPath(path), folder + PathFindFileNameW(path.c_str()), folder + kSubstituteFile}) {
         if (auto face = OpenFile(file))
             return face;
     }

@@ -44,7 +44,8 @@ struct Plane {
 
     std::vector<std::uint8_t> ToBytes() const {
         std::vector<std::uint8_t> bytes(values.size());
-        std::ranges::transform(values, bytes.begin(), [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); });
+        std::ranges::transform(values, bytes.begin(),
+                               [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); });
         return bytes;
     }
 
@@ -59,7 +60,8 @@ struct Plane {
 };
 
 // `origin` is where the glyph's origin lies in the plane, in pixels.
-void ScanConvert(const Outline& outline, TPointF origin, int stripes, const std::array<float, 256>& tone, Plane& plane) {
+void ScanConvert(const Outline& outline, TPointF origin, int stripes, const std::array<float, 256>& tone,
+                 Plane& plane) {
     agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl> rasterizer;
     rasterizer.clip_box(0, 0, plane.width, plane.height);
     for (const Contour& contour : outline) {

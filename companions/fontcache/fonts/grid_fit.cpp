@@ -58,9 +58,8 @@ public:
 
 private:
     bool Allows(Pin pin) const {
-        return std::ranges::all_of(pins_, [&](Pin other) {
-            return other.to == pin.to || (other.from - pin.from) * (other.to - pin.to) > 0;
-        });
+        return std::ranges::all_of(
+            pins_, [&](Pin other) { return other.to == pin.to || (other.from - pin.from) * (other.to - pin.to) > 0; });
     }
 
     std::vector<Pin> pins_;
@@ -76,7 +75,8 @@ void AddEdges(const Contour& contour, std::vector<Edge>& edges) {
         if (level && open && edges.back().top == side.top) {
             Edge& edge = edges.back();
             const Edge flatter = slope < edge.slope ? side : edge;
-            edge = {flatter.y, std::min(edge.left, side.left), std::max(edge.right, side.right), edge.top, flatter.slope};
+            edge = {flatter.y, std::min(edge.left, side.left), std::max(edge.right, side.right), edge.top,
+                    flatter.slope};
         } else if (level) {
             edges.push_back(side);
         }

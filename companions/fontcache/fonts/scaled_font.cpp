@@ -57,7 +57,8 @@ TQFMetrics ScaledFont::ComputeMetrics() const {
     } else {
         // Faces leave room for stacked accents; rounding that down puts ordinary text in the middle of its line.
         metrics.Ascent = std::max(Trunc(ascent), 1);
-        metrics.CapHeight = static_cast<float>(params_.Hinting == QFH_None ? heights.capital : heights.Fitted().capital);
+        metrics.CapHeight =
+            static_cast<float>(params_.Hinting == QFH_None ? heights.capital : heights.Fitted().capital);
     }
     return metrics;
 }

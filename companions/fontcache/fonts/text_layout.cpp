@@ -35,7 +35,8 @@ double TextLayout::AlignedX(const Line& line) const {
     case QFL_HCenter:
         return (request_.Left + request_.Right - width) / 2;
     case QFL_Right: {
-        const double overhang = keep_inside ? line.cells[count - 1].x + line.cells[count - 1].glyph.ink.Right - width : 0;
+        const double overhang =
+            keep_inside ? line.cells[count - 1].x + line.cells[count - 1].glyph.ink.Right - width : 0;
         return request_.Right - width - std::ceil(std::max(overhang, 0.0));
     }
     default:
@@ -45,7 +46,9 @@ double TextLayout::AlignedX(const Line& line) const {
 
 double TextLayout::AlignedTop() const {
     const TQFMetrics& metrics = font_.Metrics();
-    const auto centring = [this](double top, double bottom) { return (request_.Top + request_.Bottom - top - bottom) / 2; };
+    const auto centring = [this](double top, double bottom) {
+        return (request_.Top + request_.Bottom - top - bottom) / 2;
+    };
     const TRectF lines = LineBox();
     switch (request_.Flags & QFL_VerticalMask) {
     case QFL_Baseline:

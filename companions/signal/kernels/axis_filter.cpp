@@ -84,7 +84,8 @@ void Quantise(std::span<const double> exact, std::int16_t* weights) {
 
 bool IsResamplingMethod(int interpolation) {
     const int method = interpolation & ~ippSubpixelEdge;
-    return method == ippInterNearest || method == ippInterLinear || method == ippInterSuper || method == ippInterLanczos;
+    return method == ippInterNearest || method == ippInterLinear || method == ippInterSuper ||
+           method == ippInterLanczos;
 }
 
 AxisFilter::AxisFilter(const AxisMapping& mapping, int interpolation) {

@@ -86,7 +86,8 @@ IppStatus FilterInPlace(TargetRows image, TSize size, TSize mask, TPoint anchor)
         if (!Bounds(0, 0, mask.Width, mask.Height).Contains(anchor))
             return ippStsBadArgErr;
         const auto buffer = std::make_unique<Ipp8u[]>(layout->BufferBytes());
-        ippiCopyManaged_8u_C1R(image[-anchor.Y] - BytesOf(anchor.X, Channels), static_cast<int>(image.step), buffer.get(), layout->step, {layout->reach.Width * Channels, layout->reach.Height}, 0);
+        ippiCopyManaged_8u_C1R(image[-anchor.Y] - BytesOf(anchor.X, Channels), static_cast<int>(image.step),
+                               buffer.get(), layout->step, {layout->reach.Width * Channels, layout->reach.Height}, 0);
         FilterCopy<Channels>(*layout, buffer.get(), image);
         return ippStsNoErr;
     });
@@ -102,7 +103,8 @@ IppStatus ippiFilterBox_8u_C4IR(Ipp8u* data, int step, TSize size, TSize mask, T
     return FilterInPlace<4>({data, step}, size, mask, anchor);
 }
 
-IppStatus ippiFilterBoxBorderGetBufferSize(TSize size, TSize mask, IppDataType type, int channels, int* buffer_size) noexcept {
+IppStatus ippiFilterBoxBorderGetBufferSize(TSize size, TSize mask, IppDataType type, int channels,
+                                           int* buffer_size) noexcept {
     return Checked({buffer_size}, size, [=] {
         if (type != ipp8u || channels < 1 || channels > 4)
             return ippStsBadArgErr;
@@ -111,7 +113,8 @@ IppStatus ippiFilterBoxBorderGetBufferSize(TSize size, TSize mask, IppDataType t
     });
 }
 
-IppStatus ippiFilterBoxBorder_8u_C4R(const Ipp8u* src, int src_step, Ipp8u* dst, int dst_step, TSize size, TSize mask, IppiBorderType border, const Ipp8u border_value[4], Ipp8u* buffer) noexcept {
+IppStatus ippiFilterBoxBorder_8u_C4R(const Ipp8u* src, int src_step, Ipp8u* dst, int dst_step, TSize size, TSize mask,
+                                     IppiBorderType border, const Ipp8u border_value[4], Ipp8u* buffer) noexcept {
     return Checked({src, dst, buffer}, size, [=] {
         const auto layout = LayOut(size, mask);
         if (!layout)
@@ -120,9 +123,11 @@ IppStatus ippiFilterBoxBorder_8u_C4R(const Ipp8u* src, int src_step, Ipp8u* dst,
         const int left = (mask.Width - 1) / 2;
         IppStatus status = ippStsBadArgErr;
         if (border == ippBorderConst)
-            status = ippiCopyConstBorder_8u_C4R(src, src_step, size, buffer, layout->step, layout->reach, top, left, border_value);
+            status = ippiCopyConstBorder_8u_C4R(src, src_step, size, buffer, layout->step, layout->reach, top, left,
+                                                border_value);
         else if (border == ippBorderRepl)
-            status = ippiCopyReplicateBorder_8u_C4R(src, src_step, size, buffer, layout->step, layout->reach, top, left);
+            status =
+                ippiCopyReplicateBorder_8u_C4R(src, src_step, size, buffer, layout->step, layout->reach, top, left);
         if (status == ippStsNoErr)
             FilterCopy<4>(*layout, buffer, {dst, dst_step});
         return status;

@@ -49,7 +49,8 @@ void MixInIntegers(const Ipp8u* a, const Ipp8u* b, Ipp8u* dst, std::size_t bytes
     }
 }
 
-IppStatus Compose(SourceRows a, int alpha1, SourceRows b, int alpha2, TargetRows dst, TSize size, IppiAlphaType type, int channels) {
+IppStatus Compose(SourceRows a, int alpha1, SourceRows b, int alpha2, TargetRows dst, TSize size, IppiAlphaType type,
+                  int channels) {
     return Checked({a.first, b.first, dst.first}, size, [=] {
         if (type < ippAlphaOver || type > ippAlphaPlusPremul)
             return ippStsBadArgErr;
@@ -63,11 +64,13 @@ IppStatus Compose(SourceRows a, int alpha1, SourceRows b, int alpha2, TargetRows
 
 }  // namespace
 
-IppStatus ippiAlphaCompC_8u_C3R(const Ipp8u* src1, int step1, Ipp8u alpha1, const Ipp8u* src2, int step2, Ipp8u alpha2, Ipp8u* dst, int dst_step, TSize size, IppiAlphaType type) noexcept {
+IppStatus ippiAlphaCompC_8u_C3R(const Ipp8u* src1, int step1, Ipp8u alpha1, const Ipp8u* src2, int step2, Ipp8u alpha2,
+                                Ipp8u* dst, int dst_step, TSize size, IppiAlphaType type) noexcept {
     return Compose({src1, step1}, alpha1, {src2, step2}, alpha2, {dst, dst_step}, size, type, 3);
 }
 
-IppStatus ippiAlphaCompC_8u_C4R(const Ipp8u* src1, int step1, Ipp8u alpha1, const Ipp8u* src2, int step2, Ipp8u alpha2, Ipp8u* dst, int dst_step, TSize size, IppiAlphaType type) noexcept {
+IppStatus ippiAlphaCompC_8u_C4R(const Ipp8u* src1, int step1, Ipp8u alpha1, const Ipp8u* src2, int step2, Ipp8u alpha2,
+                                Ipp8u* dst, int dst_step, TSize size, IppiAlphaType type) noexcept {
     return Compose({src1, step1}, alpha1, {src2, step2}, alpha2, {dst, dst_step}, size, type, 4);
 }
 

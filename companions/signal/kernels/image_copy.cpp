@@ -108,7 +108,8 @@ IppStatus ippiCopy_8u_C4R(const Ipp8u* src, int src_step, Ipp8u* dst, int dst_st
     return CopyImage({src, src_step}, {dst, dst_step}, size, 4);
 }
 
-IppStatus ippiCopyManaged_8u_C1R(const Ipp8u* src, int src_step, Ipp8u* dst, int dst_step, TSize size, int /*flags*/) noexcept {
+IppStatus ippiCopyManaged_8u_C1R(const Ipp8u* src, int src_step, Ipp8u* dst, int dst_step, TSize size,
+                                 int /*flags*/) noexcept {
     return CopyImage({src, src_step}, {dst, dst_step}, size, 1);
 }
 
@@ -124,23 +125,27 @@ IppStatus ippiCopy_8u_C1C4R(const Ipp8u* src, int src_step, Ipp8u* dst, int dst_
     return CopyChannels<1, 1, 4>({src, src_step}, {dst, dst_step}, size);
 }
 
-IppStatus ippiCopyConstBorder_8u_C3R(const Ipp8u* src, int src_step, TSize src_size, Ipp8u* dst, int dst_step, TSize dst_size, int top, int left, const Ipp8u value[3]) noexcept {
+IppStatus ippiCopyConstBorder_8u_C3R(const Ipp8u* src, int src_step, TSize src_size, Ipp8u* dst, int dst_step,
+                                     TSize dst_size, int top, int left, const Ipp8u value[3]) noexcept {
     if (!value)
         return ippStsNullPtrErr;
     return CopyWithBorder<3>({src, src_step}, src_size, {dst, dst_step}, dst_size, top, left, value);
 }
 
-IppStatus ippiCopyConstBorder_8u_C4R(const Ipp8u* src, int src_step, TSize src_size, Ipp8u* dst, int dst_step, TSize dst_size, int top, int left, const Ipp8u value[4]) noexcept {
+IppStatus ippiCopyConstBorder_8u_C4R(const Ipp8u* src, int src_step, TSize src_size, Ipp8u* dst, int dst_step,
+                                     TSize dst_size, int top, int left, const Ipp8u value[4]) noexcept {
     if (!value)
         return ippStsNullPtrErr;
     return CopyWithBorder<4>({src, src_step}, src_size, {dst, dst_step}, dst_size, top, left, value);
 }
 
-IppStatus ippiCopyReplicateBorder_8u_C3R(const Ipp8u* src, int src_step, TSize src_size, Ipp8u* dst, int dst_step, TSize dst_size, int top, int left) noexcept {
+IppStatus ippiCopyReplicateBorder_8u_C3R(const Ipp8u* src, int src_step, TSize src_size, Ipp8u* dst, int dst_step,
+                                         TSize dst_size, int top, int left) noexcept {
     return CopyWithBorder<3>({src, src_step}, src_size, {dst, dst_step}, dst_size, top, left, nullptr);
 }
 
-IppStatus ippiCopyReplicateBorder_8u_C4R(const Ipp8u* src, int src_step, TSize src_size, Ipp8u* dst, int dst_step, TSize dst_size, int top, int left) noexcept {
+IppStatus ippiCopyReplicateBorder_8u_C4R(const Ipp8u* src, int src_step, TSize src_size, Ipp8u* dst, int dst_step,
+                                         TSize dst_size, int top, int left) noexcept {
     return CopyWithBorder<4>({src, src_step}, src_size, {dst, dst_step}, dst_size, top, left, nullptr);
 }
 

@@ -114,14 +114,18 @@ void BlendColumns(const Ipp8u* words, const Columns& columns, auto pairs, Ipp8u*
 }
 
 template <int Channels>
-void Resample(SourceRows src, const TRect& source, TargetRows dst, const AxisFilter& across, const AxisFilter& down, Ipp8u* words) {
+void Resample(SourceRows src, const TRect& source, TargetRows dst, const AxisFilter& across, const AxisFilter& down,
+              Ipp8u* words) {
     const int left = across.first_source.front();
-    const std::size_t used_bytes = BytesOf(std::min(across.first_source.back() - left + across.taps, source.Right - left), Channels);
+    const std::size_t used_bytes =
+        BytesOf(std::min(across.first_source.back() - left + across.taps, source.Right - left), Channels);
     const Columns columns(across, Channels);
     std::vector<RowPair> rows(down.taps / 2);
 
     for (int y = 0; y < down.Count(); ++y) {
-        const auto row = [&](int tap) { return src[std::min(down.first_source[y] + tap, source.Bottom - 1)] + BytesOf(left, Channels); };
+        const auto row = [&](int tap) {
+            return src[std::min(down.first_source[y] + tap, source.Bottom - 1)] + BytesOf(left, Channels);
+        };
         for (int tap = 0; tap < down.taps; tap += 2)
             rows[tap / 2] = {row(tap), row(tap + 1), WeightPair(down.WeightsOf(y) + tap)};
         if (rows.size() == 1 && rows[0].weights[0] >= 0 && rows[0].weights[1] >= 0)
@@ -142,15 +146,18 @@ bool IsUsableMapping(double factor, double shift) {
 }
 
 template <int Channels>
-IppStatus Resize(SourceRows src, TSize src_size, IppiRect src_roi, TargetRows dst, IppiRect dst_roi, TPointF factor, TPointF shift, int interpolation, Ipp8u* buffer) {
+IppStatus Resize(SourceRows src, TSize src_size, IppiRect src_roi, TargetRows dst, IppiRect dst_roi, TPointF factor,
+                 TPointF shift, int interpolation, Ipp8u* buffer) {
     return Checked({src.first, dst.first, buffer}, src_size, [=] {
         const TRect source = Inside(src_roi, src_size);
         const TRect target = Inside(dst_roi);
         if (source.Empty() || target.Empty())
             return ippStsSizeErr;
-        if (!IsResamplingMethod(interpolation) || !IsUsableMapping(factor.X, shift.X) || !IsUsableMapping(factor.Y, shift.Y))
+        if (!IsResamplingMethod(interpolation) || !IsUsableMapping(factor.X, shift.X) ||
+            !IsUsableMapping(factor.Y, shift.Y))
             return ippStsBadArgErr;
-        const AxisFilter across({source.Left, source.Right, target.Left, target.Right, factor.X, shift.X}, interpolation);
+        const AxisFilter across({source.Left, source.Right, target.Left, target.Right, factor.X, shift.X},
+                                interpolation);
         const AxisFilter down({source.Top, source.Bottom, target.Top, target.Bottom, factor.Y, shift.Y}, interpolation);
         if (across.Count() > 0)
             Resample<Channels>(src, source, dst, across, down, buffer);
@@ -160,7 +167,8 @@ IppStatus Resize(SourceRows src, TSize src_size, IppiRect src_roi, TargetRows ds
 
 }  // namespace
 
-IppStatus ippiResizeGetBufSize(IppiRect src_roi, IppiRect dst_roi, int channels, int interpolation, int* buffer_size) noexcept {
+IppStatus ippiResizeGetBufSize(IppiRect src_roi, IppiRect dst_roi, int channels, int interpolation,
+                               int* buffer_size) noexcept {
     return Checked({buffer_size}, SizeOf(src_roi), [=] {
         if (!HasArea(SizeOf(dst_roi)))
             return ippStsSizeErr;
@@ -170,16 +178,25 @@ IppStatus ippiResizeGetBufSize(IppiRect src_roi, IppiRect dst_roi, int channels,
     });
 }
 
-IppStatus ippiResizeSqrPixel_8u_C1R(const Ipp8u* src, TSize src_size, int src_step, IppiRect src_roi, Ipp8u* dst, int dst_step, IppiRect dst_roi, double x_factor, double y_factor, double x_shift, double y_shift, int interpolation, Ipp8u* buffer) noexcept {
-    return Resize<1>({src, src_step}, src_size, src_roi, {dst, dst_step}, dst_roi, {x_factor, y_factor}, {x_shift, y_shift}, interpolation, buffer);
+IppStatus ippiResizeSqrPixel_8u_C1R(const Ipp8u* src, TSize src_size, int src_step, IppiRect src_roi, Ipp8u* dst,
+                                    int dst_step, IppiRect dst_roi, double x_factor, double y_factor, double x_shift,
+                                    double y_shift, int interpolation, Ipp8u* buffer) noexcept {
+    return Resize<1>({src, src_step}, src_size, src_roi, {dst, dst_step}, dst_roi, {x_factor, y_factor},
+                     {x_shift, y_shift}, interpolation, buffer);
 }
 
-IppStatus ippiResizeSqrPixel_8u_C3R(const Ipp8u* src, TSize src_size, int src_step, IppiRect src_roi, Ipp8u* dst, int dst_step, IppiRect dst_roi, double x_factor, double y_factor, double x_shift, double y_shift, int interpolation, Ipp8u* buffer) noexcept {
-    return Resize<3>({src, src_step}, src_size, src_roi, {dst, dst_step}, dst_roi, {x_factor, y_factor}, {x_shift, y_shift}, interpolation, buffer);
+IppStatus ippiResizeSqrPixel_8u_C3R(const Ipp8u* src, TSize src_size, int src_step, IppiRect src_roi, Ipp8u* dst,
+                                    int dst_step, IppiRect dst_roi, double x_factor, double y_factor, double x_shift,
+                                    double y_shift, int interpolation, Ipp8u* buffer) noexcept {
+    return Resize<3>({src, src_step}, src_size, src_roi, {dst, dst_step}, dst_roi, {x_factor, y_factor},
+                     {x_shift, y_shift}, interpolation, buffer);
 }
 
-IppStatus ippiResizeSqrPixel_8u_C4R(const Ipp8u* src, TSize src_size, int src_step, IppiRect src_roi, Ipp8u* dst, int dst_step, IppiRect dst_roi, double x_factor, double y_factor, double x_shift, double y_shift, int interpolation, Ipp8u* buffer) noexcept {
-    return Resize<4>({src, src_step}, src_size, src_roi, {dst, dst_step}, dst_roi, {x_factor, y_factor}, {x_shift, y_shift}, interpolation, buffer);
+IppStatus ippiResizeSqrPixel_8u_C4R(const Ipp8u* src, TSize src_size, int src_step, IppiRect src_roi, Ipp8u* dst,
+                                    int dst_step, IppiRect dst_roi, double x_factor, double y_factor, double x_shift,
+                                    double y_shift, int interpolation, Ipp8u* buffer) noexcept {
+    return Resize<4>({src, src_step}, src_size, src_roi, {dst, dst_step}, dst_roi, {x_factor, y_factor},
+                     {x_shift, y_shift}, interpolation, buffer);
 }
 
 }  // namespace zazodi::kernels

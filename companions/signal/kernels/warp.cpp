@@ -106,9 +106,12 @@ public:
         const I16x8 upper = row(down.first);
         const I16x8 lower = row(down.second);
         constexpr int kHalf = 1 << (kWeightBits - 1);
-        const I32x4 left = (MulAddPairs(ZipLow(upper, lower), down.weights) + (kHalf >> kFractionBits)) >> (kWeightBits - kFractionBits);
-        const I32x4 right = (MulAddPairs(ZipHigh(upper, lower), down.weights) + (kHalf >> kFractionBits)) >> (kWeightBits - kFractionBits);
-        const I32x4 mean = (MulAddPairs(As<I16x8>(left | right << 16), across.weights) + (kHalf << kFractionBits)) >> (kWeightBits + kFractionBits);
+        const I32x4 left = (MulAddPairs(ZipLow(upper, lower), down.weights) + (kHalf >> kFractionBits)) >>
+                           (kWeightBits - kFractionBits);
+        const I32x4 right = (MulAddPairs(ZipHigh(upper, lower), down.weights) + (kHalf >> kFractionBits)) >>
+                            (kWeightBits - kFractionBits);
+        const I32x4 mean = (MulAddPairs(As<I16x8>(left | right << 16), across.weights) + (kHalf << kFractionBits)) >>
+                           (kWeightBits + kFractionBits);
         const I16x8 words = Narrow(mean, mean);
         return As<U32x4>(Narrow(words, words))[0];
     }
@@ -137,7 +140,8 @@ private:
     TRect area_;
 };
 
-void Warp(const Sampler source, const Quad& source_quad, TargetRows dst, const TRect& target, const Quad& target_quad, bool linear) {
+void Warp(const Sampler source, const Quad& source_quad, TargetRows dst, const TRect& target, const Quad& target_quad,
+          bool linear) {
     const Homogeneous origin = Project(target_quad, source_quad, {0, 0, 1});
     const Homogeneous per_column = Project(target_quad, source_quad, {1, 0, 0});
     const Homogeneous per_row = Project(target_quad, source_quad, {0, 1, 0});
@@ -161,7 +165,9 @@ void Warp(const Sampler source, const Quad& source_quad, TargetRows dst, const T
 
 }  // namespace
 
-IppStatus ippiWarpPerspectiveQuad_8u_C4R(const Ipp8u* src, TSize src_size, int src_step, IppiRect src_roi, const TPointF src_quad[4], Ipp8u* dst, int dst_step, IppiRect dst_roi, const TPointF dst_quad[4], int interpolation) noexcept {
+IppStatus ippiWarpPerspectiveQuad_8u_C4R(const Ipp8u* src, TSize src_size, int src_step, IppiRect src_roi,
+                                         const TPointF src_quad[4], Ipp8u* dst, int dst_step, IppiRect dst_roi,
+                                         const TPointF dst_quad[4], int interpolation) noexcept {
     return Checked({src, src_quad, dst, dst_quad}, src_size, [=] {
         const TRect source = Inside(src_roi, src_size);
         const TRect target = Inside(dst_roi);
@@ -170,7 +176,8 @@ IppStatus ippiWarpPerspectiveQuad_8u_C4R(const Ipp8u* src, TSize src_size, int s
         const Quad source_quad(src_quad);
         const Quad target_quad(dst_quad);
         const int method = interpolation & ~ippSubpixelEdge;
-        if ((method != ippInterNearest && method != ippInterLinear) || !source_quad.IsConvex() || !target_quad.IsConvex())
+        if ((method != ippInterNearest && method != ippInterLinear) || !source_quad.IsConvex() ||
+            !target_quad.IsConvex())
             return ippStsBadArgErr;
         Warp({{src, src_step}, source}, source_quad, {dst, dst_step}, target, target_quad, method == ippInterLinear);
         return ippStsNoErr;

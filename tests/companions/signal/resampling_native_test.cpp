@@ -25,8 +25,11 @@ IppStatus Resize(const RandomImage& src, RandomImage& dst, const Mapping& m) {
     if (const IppStatus status = ippiResizeGetBufSize(from, to, src.Channels, m.interpolation, &bytes))
         return status;
     std::vector<Ipp8u> buffer(bytes);
-    const auto resize = src.Channels == 1 ? ippiResizeSqrPixel_8u_C1R : src.Channels == 3 ? ippiResizeSqrPixel_8u_C3R : ippiResizeSqrPixel_8u_C4R;
-    return resize(src.At(), src.Size, src.Step, from, dst.At(), dst.Step, to, m.factor.X, m.factor.Y, m.shift.X, m.shift.Y, m.interpolation, buffer.data());
+    const auto resize = src.Channels == 1   ? ippiResizeSqrPixel_8u_C1R
+                        : src.Channels == 3 ? ippiResizeSqrPixel_8u_C3R
+                                            : ippiResizeSqrPixel_8u_C4R;
+    return resize(src.At(), src.Size, src.Step, from, dst.At(), dst.Step, to, m.factor.X, m.factor.Y, m.shift.X,
+                  m.shift.Y, m.interpolation, buffer.data());
 }
 
 // What source pixel `pixel` gives to a target pixel centred on the source point `point`, before normalising.
@@ -74,9 +77,11 @@ TEST(Resize, EveryMethodMatchesItsExactFilter) {
         const int channels = std::array{1, 3, 4}[round % 3];
         const RandomImage src(dice, dice.Size(30, 14), channels);
         RandomImage dst(dice, dice.Size(30, 14), channels);
-        const Mapping mapping{RandomPart(dice, src.Size), RandomPart(dice, dst.Size),
+        const Mapping mapping{RandomPart(dice, src.Size),
+                              RandomPart(dice, dst.Size),
                               {std::exp(dice.Real(-1.5, 1.5)), std::exp(dice.Real(-1.5, 1.5))},
-                              {dice.Real(-3, 3), dice.Real(-3, 3)}, kMethods[round % 4]};
+                              {dice.Real(-3, 3), dice.Real(-3, 3)},
+                              kMethods[round % 4]};
         const RandomImage expected = Resized(src, dst, mapping);
         ASSERT_EQ(Resize(src, dst, mapping), ippStsNoErr);
         ASSERT_TRUE(dst.Matches(expected, mapping.interpolation == ippInterNearest ? 0 : 1)) << "round " << round;
@@ -129,12 +134,15 @@ TEST(Resize, SurvivesAbsurdMappings) {
 
     for (const int method : kMethods) {
         for (const double factor : {1e-300, 1e-9, 1e9, 1e300})
-            EXPECT_EQ(Resize(src, dst, {{-5, -5, 50, 50}, all, {factor, factor}, {0.5, 0.5}, method | ippSubpixelEdge}), ippStsNoErr);
+            EXPECT_EQ(Resize(src, dst, {{-5, -5, 50, 50}, all, {factor, factor}, {0.5, 0.5}, method | ippSubpixelEdge}),
+                      ippStsNoErr);
     }
 }
 
-IppStatus Warp(const RandomImage& src, TRect source, const TPointF* from, RandomImage& dst, TRect target, const TPointF* to, int method) {
-    return ippiWarpPerspectiveQuad_8u_C4R(src.At(), src.Size, src.Step, ToIppiRect(source), from, dst.At(), dst.Step, ToIppiRect(target), to, method);
+IppStatus Warp(const RandomImage& src, TRect source, const TPointF* from, RandomImage& dst, TRect target,
+               const TPointF* to, int method) {
+    return ippiWarpPerspectiveQuad_8u_C4R(src.At(), src.Size, src.Step, ToIppiRect(source), from, dst.At(), dst.Step,
+                                          ToIppiRect(target), to, method);
 }
 
 double Bilinear(const RandomImage& src, const TRect& area, TPointF p, int c) {
@@ -142,7 +150,8 @@ double Bilinear(const RandomImage& src, const TRect& area, TPointF p, int c) {
         return src.At(std::clamp<int>(x, area.Left, area.Right - 1), std::clamp<int>(y, area.Top, area.Bottom - 1))[c];
     };
     const double x = std::floor(p.X), y = std::floor(p.Y);
-    return std::lerp(std::lerp(at(x, y), at(x + 1, y), p.X - x), std::lerp(at(x, y + 1), at(x + 1, y + 1), p.X - x), p.Y - y);
+    return std::lerp(std::lerp(at(x, y), at(x + 1, y), p.X - x), std::lerp(at(x, y + 1), at(x + 1, y + 1), p.X - x),
+                     p.Y - y);
 }
 
 TEST(Warp, FollowsAKnownPerspective) {

@@ -30,9 +30,12 @@ struct FloatCase {
     double relative_error = 0;
 };
 
-#define FLOAT_CASE(call, formula, ...) \
-    FloatCase{#call, []([[maybe_unused]] const float* x, [[maybe_unused]] const float* y, float* data, int n) { return call; }, \
-              []([[maybe_unused]] float x, [[maybe_unused]] float y) { return formula; }, __VA_ARGS__}
+#define FLOAT_CASE(call, formula, ...)                                                                   \
+    FloatCase {                                                                                          \
+#call, []([[maybe_unused]] const float* x, [[maybe_unused]] const float* y, float* data,         \
+                  int n) { return call; }, []([[maybe_unused]] float x,                                  \
+                                              [[maybe_unused]] float y) { return formula; }, __VA_ARGS__ \
+    }
 
 TEST(FloatVectors, FollowTheirFormulasAtEveryLengthAndAlignment) {
     constexpr double k11Bits = 1.0 / (1 << 11);
@@ -125,11 +128,15 @@ void ExpectElements(auto kernel, auto formula) {
 TEST(Vectors, FillsAndIntegerOperationsTouchExactlyTheirElements) {
     constexpr Ipp64s kWide = 0x0102030405060708;
     ExpectElements<Ipp8u>(ippsZero_8u, [](int, int) { return 0; });
-    ExpectElements<Ipp32s>([](auto* p, int n) { return ippsSet_32s(0x01020304, p, n); }, [](int, int) { return 0x01020304; });
+    ExpectElements<Ipp32s>([](auto* p, int n) { return ippsSet_32s(0x01020304, p, n); },
+                           [](int, int) { return 0x01020304; });
     ExpectElements<Ipp64s>([](auto* p, int n) { return ippsSet_64s(kWide, p, n); }, [](Ipp64s, int) { return kWide; });
-    ExpectElements<Ipp32u>([](auto* p, int n) { return ippsOrC_32u_I(0xFF000010, p, n); }, [](Ipp32u x, int) { return x | 0xFF000010; });
-    ExpectElements<Ipp32s>([](auto* p, int n) { return ippsThreshold_GT_32s_I(p, n, 256); }, [](int x, int) { return std::min(x, 256); });
-    ExpectElements<float>([](auto* p, int n) { return ippsVectorSlope_32f(p, n, -3.5f, 0.1f); }, [](float, int i) { return -3.5f + 0.1f * i; });
+    ExpectElements<Ipp32u>([](auto* p, int n) { return ippsOrC_32u_I(0xFF000010, p, n); },
+                           [](Ipp32u x, int) { return x | 0xFF000010; });
+    ExpectElements<Ipp32s>([](auto* p, int n) { return ippsThreshold_GT_32s_I(p, n, 256); },
+                           [](int x, int) { return std::min(x, 256); });
+    ExpectElements<float>([](auto* p, int n) { return ippsVectorSlope_32f(p, n, -3.5f, 0.1f); },
+                          [](float, int i) { return -3.5f + 0.1f * i; });
 }
 
 TEST(Vectors, MovesMayOverlap) {

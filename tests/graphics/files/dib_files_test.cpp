@@ -176,7 +176,8 @@ TEST_F(Jpeg, LoadsPixelForPixelEvenWhileAnotherProgramWritesTheFile) {
 
 TEST_F(Jpeg, ABadFileOfAnyKindRaisesAndLeavesTheBitmapAsItWas) {
     std::vector<std::pair<std::wstring, Bytes>> files = {{L"a.xyz", {}}, {L"a.jpg", {}}, {L"a.jpg", Bytes(99, 'x')}};
-    for (const std::wstring& path : {Seed("24.bmp"), Seed("24.tga"), Fixture("rgba_144dpi.png"), Fixture("bands.jpg")}) {
+    for (const std::wstring& path :
+         {Seed("24.bmp"), Seed("24.tga"), Fixture("rgba_144dpi.png"), Fixture("bands.jpg")}) {
         Bytes cut = ReadBytes(path);
         cut.resize(cut.size() - 30);
         files.emplace_back(path.substr(path.size() - 4), cut);

@@ -34,7 +34,8 @@ TEST(ColorRamp, ExponentialCurvesRunFromStartToEndAtAnyLength) {
         for (const float curve : {-1.0f, 0.5f}) {
             const std::vector<int> ramp = RampOf(count, 100, 10000, curve, TRampFlag::Exponential);
             for (int i = 0; i < count; ++i)
-                ASSERT_NEAR(ramp[i], 100 + 10000 * std::expm1(4.0 * curve * i / (count - 1)) / std::expm1(4.0 * curve), 1);
+                ASSERT_NEAR(ramp[i], 100 + 10000 * std::expm1(4.0 * curve * i / (count - 1)) / std::expm1(4.0 * curve),
+                            1);
             EXPECT_EQ(ramp.back(), 10100);
         }
     }

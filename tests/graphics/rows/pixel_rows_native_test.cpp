@@ -36,13 +36,18 @@ protected:
     }
 
     void ExpectRow(int channels, auto roll, auto routine, auto formula) {
-        ExpectFormula(channels, 1, roll, [&](const RandomImage& src, RandomImage& dst) { routine(src.At(), dst.At(), dst.Size.Width); }, formula);
+        ExpectFormula(
+            channels, 1, roll,
+            [&](const RandomImage& src, RandomImage& dst) { routine(src.At(), dst.At(), dst.Size.Width); }, formula);
     }
 
     void ExpectRows(auto routine, auto formula) {
         int alpha = 0;
-        ExpectFormula(4, 3, [&] { alpha = std::clamp(dice.Int(-20, 276), 0, 256); },
-            [&](const RandomImage& src, RandomImage& dst) { routine(src.At(), dst.At(), dst.Size.Width, 3, src.Step, dst.Step, alpha); },
+        ExpectFormula(
+            4, 3, [&] { alpha = std::clamp(dice.Int(-20, 276), 0, 256); },
+            [&](const RandomImage& src, RandomImage& dst) {
+                routine(src.At(), dst.At(), dst.Size.Width, 3, src.Step, dst.Step, alpha);
+            },
             [&](Sample v) { return formula(v, alpha); });
     }
 
@@ -66,7 +71,8 @@ int Over(Sample v, int alpha) {
 }
 
 TEST_F(PixelRows, Compositing) {
-    ExpectRows([](auto src, auto dst, int width, int height, int src_step, int dst_step, int) { BlendRowsOver(src, dst, width, height, src_step, dst_step); },
+    ExpectRows([](auto src, auto dst, int width, int height, int src_step, int dst_step,
+                  int) { BlendRowsOver(src, dst, width, height, src_step, dst_step); },
                [](Sample v, int) { return Over(v, 256); });
     ExpectRows(BlendRowsConstAlpha, Over);
     ExpectRows(LerpRows, [](Sample v, int alpha) { return v.d + (16 * (v.s - v.d) * 16 * alpha >> 16); });
@@ -75,25 +81,36 @@ TEST_F(PixelRows, Compositing) {
 TEST_F(PixelRows, ScalingAndColourBlends) {
     TChannelWords add, mul;
     const auto roll = [&] { add = Words(), mul = Words(); };
-    ExpectRow(4, roll, [&](auto... row) { ScaleRow32(row..., mul[0]); }, [&](Sample v) { return v.s * mul[0] / 256; });
-    ExpectRow(4, roll, [&](auto... row) { ScaleRowChannels32(row..., mul); }, [&](Sample v) { return v.s * mul[v.c] / 256; });
-    ExpectRow(3, roll, [&](auto... row) { BlendColorRow24(row..., add, mul); }, [&](Sample v) { return v.s * mul[v.c] / 256 + add[v.c]; });
-    ExpectRow(4, roll, [&](auto... row) { BlendColorRow32(row..., add, mul); }, [&](Sample v) { return (v.s * mul[v.c] + add[v.c]) % 65536 >> 8; });
+    ExpectRow(
+        4, roll, [&](auto... row) { ScaleRow32(row..., mul[0]); }, [&](Sample v) { return v.s * mul[0] / 256; });
+    ExpectRow(
+        4, roll, [&](auto... row) { ScaleRowChannels32(row..., mul); }, [&](Sample v) { return v.s * mul[v.c] / 256; });
+    ExpectRow(
+        3, roll, [&](auto... row) { BlendColorRow24(row..., add, mul); },
+        [&](Sample v) { return v.s * mul[v.c] / 256 + add[v.c]; });
+    ExpectRow(
+        4, roll, [&](auto... row) { BlendColorRow32(row..., add, mul); },
+        [&](Sample v) { return (v.s * mul[v.c] + add[v.c]) % 65536 >> 8; });
 }
 
 TEST_F(PixelRows, Patterns) {
     TPixelPattern pattern;
     const auto roll = [&] { pattern = {Pixel(), Pixel(), Pixel(), Pixel()}; };
     const auto byte = [&](Sample v) { return pattern[v.x % 4].Byte(v.c); };
-    ExpectRow(4, roll, [&](auto, auto dst, int count) { FillPattern(pattern, dst, count); }, byte);
-    ExpectRow(4, roll, [&](auto... row) { AddPatternSat(row..., pattern); }, [&](Sample v) { return v.s + byte(v); });
-    ExpectRow(4, roll, [&](auto... row) { SubPatternSat(row..., pattern); }, [&](Sample v) { return v.s - byte(v); });
+    ExpectRow(
+        4, roll, [&](auto, auto dst, int count) { FillPattern(pattern, dst, count); }, byte);
+    ExpectRow(
+        4, roll, [&](auto... row) { AddPatternSat(row..., pattern); }, [&](Sample v) { return v.s + byte(v); });
+    ExpectRow(
+        4, roll, [&](auto... row) { SubPatternSat(row..., pattern); }, [&](Sample v) { return v.s - byte(v); });
 }
 
 TEST_F(PixelRows, BothFillsWriteTheSame) {
     const auto expect_fill = [&] {
         TPixel color;
-        ExpectRow(4, [&] { color = Pixel(); }, [&](auto, auto dst, int count) { FillDWords(dst, color.Value, count); }, [&](Sample v) { return color.Byte(v.c); });
+        ExpectRow(
+            4, [&] { color = Pixel(); }, [&](auto, auto dst, int count) { FillDWords(dst, color.Value, count); },
+            [&](Sample v) { return color.Byte(v.c); });
     };
     expect_fill();
     BindSignalKernels();
@@ -112,9 +129,15 @@ TEST_F(PixelRows, StridedFillWritesAColumn) {
 
 TEST_F(PixelRows, GrayAdditionClampsItsValues) {
     std::vector<int> values(kLongestRow);
-    const auto roll = [&] { std::ranges::generate(values, [&] { return dice.Int(-100, 400) * (dice.Int(0, 7) ? 1 : 65536); }); };
-    ExpectRow(4, roll, [&](auto src, auto dst, int count) { AddGrayRow(src, dst, count, std::vector(values.begin(), values.begin() + count).data()); },
-              [&](Sample v) { return v.s + std::clamp(values[v.x], 0, 255); });
+    const auto roll = [&] {
+        std::ranges::generate(values, [&] { return dice.Int(-100, 400) * (dice.Int(0, 7) ? 1 : 65536); });
+    };
+    ExpectRow(
+        4, roll,
+        [&](auto src, auto dst, int count) {
+            AddGrayRow(src, dst, count, std::vector(values.begin(), values.begin() + count).data());
+        },
+        [&](Sample v) { return v.s + std::clamp(values[v.x], 0, 255); });
 }
 
 TEST_F(PixelRows, WeightedRowsRoundAndSaturateTheirWeights) {
@@ -124,10 +147,12 @@ TEST_F(PixelRows, WeightedRowsRoundAndSaturateTheirWeights) {
         std::ranges::generate(weights, [&] { return dice.Int(-20000, 70000) * (dice.Int(0, 15) ? 0.5f : 1e7f); });
         std::ranges::generate(adds, [&] { return dice.Int(0, 7) ? dice.Int(0, 63) : dice.Int(-32768, 32767); });
     };
-    ExpectRow(4, roll, [&](auto... row) { MulAddRow(row..., weights.data(), adds); }, [&](Sample v) {
-        const auto weight = static_cast<int>(std::clamp(std::nearbyint(weights[v.x]), -32768.0f, 32767.0f));
-        return ((v.s * weight >> 8) + adds[v.x % 4 * 4 + v.c]) >> 6;
-    });
+    ExpectRow(
+        4, roll, [&](auto... row) { MulAddRow(row..., weights.data(), adds); },
+        [&](Sample v) {
+            const auto weight = static_cast<int>(std::clamp(std::nearbyint(weights[v.x]), -32768.0f, 32767.0f));
+            return ((v.s * weight >> 8) + adds[v.x % 4 * 4 + v.c]) >> 6;
+        });
 }
 
 }  // namespace

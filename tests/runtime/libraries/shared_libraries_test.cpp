@@ -39,7 +39,8 @@ protected:
     }
 
     static void Record(HKEY root, const wchar_t* name, const std::wstring& value) {
-        RegSetKeyValueW(root, L"Software\\Dadeder\\Shared\\Paths", name, REG_SZ, value.c_str(), (value.size() + 1) * sizeof(wchar_t));
+        RegSetKeyValueW(root, L"Software\\Dadeder\\Shared\\Paths", name, REG_SZ, value.c_str(),
+                        (value.size() + 1) * sizeof(wchar_t));
         Reread();
     }
 

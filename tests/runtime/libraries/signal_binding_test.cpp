@@ -73,7 +73,8 @@ TEST_F(SignalBinding, ArgumentsAndStatusesCrossTheLibraryBoundary) {
     int bytes = 0;
     ASSERT_EQ(ippiResizeGetBufSize({0, 0, 2, 1}, {0, 0, 4, 1}, 1, ippInterLinear, &bytes), ippStsNoErr);
     std::vector<Ipp8u> buffer(bytes);
-    ippiResizeSqrPixel_8u_C1R(src, {2, 1}, 2, {0, 0, 2, 1}, dst.data(), 4, {0, 0, 4, 1}, 2, 1, 0, 0, ippInterLinear, buffer.data());
+    ippiResizeSqrPixel_8u_C1R(src, {2, 1}, 2, {0, 0, 2, 1}, dst.data(), 4, {0, 0, 4, 1}, 2, 1, 0, 0, ippInterLinear,
+                              buffer.data());
     EXPECT_EQ(dst, (std::vector<Ipp8u>{0, 50, 150, 200}));
 
     // Asks for more memory than there are addresses.

@@ -1,7 +1,7 @@
 #include "tests/support/startup_steps.h"
 
-#include "controls/menu/quick_menu_prop.h"
 #include "controls/cursors/glyph_cursors.h"
+#include "controls/menu/quick_menu_prop.h"
 #include "controls/metrics/ui_settings.h"
 #include "controls/touch/touch_engine.h"
 #include "controls/value/relative_drag.h"
@@ -13,7 +13,7 @@ std::vector<TStartupStep> controls::StartupSteps() {
                                                   {InitDispMetrics, StopDispMetrics},
                                                   {StartMenuLook, StopMenuLook},
                                                   {StartGlyphCursors, StopGlyphCursors},
-{StartWheels, StopWheels},
+                                                  {StartWheels, StopWheels},
                                                   {StartTouchEngine, StopTouchEngine},
                                               });
 }

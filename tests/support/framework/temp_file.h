@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/system/file_stream.h"
 #include "base/win32.h"
+#include "framework/system/file_stream.h"
 
 namespace zazodi::test {
 
