@@ -45,7 +45,7 @@ void DrawRimAndFace(const TFrameBody& body) {
 }
 
 void DrawSharpRimAndFace(const TFrameBody& body) {
-    body.Engine.SetLineJoin(TAggLineJoin::Miter);
+    body.Engine.SetLineJoin(SharpJoin(body.Params.Corners));
     DrawRimAndFace(body);
 }
 
@@ -236,7 +236,7 @@ void PaintDigiWheelBody(TFrameBody& body) {
 }
 
 void PaintLineBody(TFrameBody& body) {
-    body.Engine.SetLineJoin(TAggLineJoin::Miter);
+    body.Engine.SetLineJoin(SharpJoin(body.Params.Corners));
     body.Engine.SetStrokeBand(body.Look.RimWidth - Shrinkage(body), body.Look.RimWidth + kSeamOverlap);
     body.Engine.SetLineColor(body.Look.Base);
     body.Engine.DrawPath(TAggDrawMode::Stroke);
@@ -244,7 +244,7 @@ void PaintLineBody(TFrameBody& body) {
 
 void PaintFilledLineBody(TFrameBody& body) {
     constexpr double kAllTheWayIn = -1;
-    body.Engine.SetLineJoin(TAggLineJoin::Miter);
+    body.Engine.SetLineJoin(SharpJoin(body.Params.Corners));
     body.Engine.SetStrokeBand(-Shrinkage(body), kAllTheWayIn);
     body.Engine.SetLineColor(body.Params.Color2.WithAlpha(body.Look.Base.A()));
     body.Engine.DrawPath(TAggDrawMode::Stroke);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "companions/abi/agg_engine.h"
 #include "controls/frames/vector/frame_look.h"
 
 namespace zazodi {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "companions/abi/agg_engine.h"
-
 namespace zazodi {
 namespace {
 
@@ -47,6 +45,10 @@ TColor PadColor(const TBtnFrameParams& params) {
 }
 
 }  // namespace
+
+TAggLineJoin SharpJoin(const TBtnCorners& corners) {
+    return std::ranges::count(corners, BC_Drop_In_H) > 0 ? TAggLineJoin::Round : TAggLineJoin::Miter;
+}
 
 TFrameLook SoberLook(const TBtnFrameParams& params) {
     TFrameLook look = DefaultLook(params);

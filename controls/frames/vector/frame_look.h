@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companions/abi/agg_engine.h"
 #include "controls/frames/frame_params.h"
 #include "runtime/tools/color_math.h"
 
@@ -55,6 +56,9 @@ TFrameLook ChannelLook(const TBtnFrameParams& params);
 TFrameLook PanelTabLook(const TBtnFrameParams& params);
 TFrameLook ColorBtnLook(const TBtnFrameParams& params);
 TFrameLook SplitPadLook(const TBtnFrameParams& params);
+
+// Mitred, unless the shape has cusps, from which a mitre would stick far out.
+TAggLineJoin SharpJoin(const TBtnCorners& corners);
 
 // How far a pad's halo reaches beyond its rim; a pressed pad sinks by the rest of a line.
 inline float PadReach(float line) {

@@ -61,7 +61,7 @@ public:
             if (outline_.ShadowDrop > 0)
                 PaintShadow();
             if (params_.BorderStyleEx.Has(bsxMiter))
-                engine_.SetLineJoin(TAggLineJoin::Miter);
+                engine_.SetLineJoin(SharpJoin(params_.Corners));
         }
         PaintLine();
     }
