@@ -21,10 +21,10 @@ constexpr TPixel kUntouched{0x11223344};
 
 // The red of each pixel as one character, with a space between rows.
 std::string Sketch(const TDIB& dib) {
-    static const std::map<int, char> kLegend{
-        {0, '#'},   {0x22, '_'}, {88, 'D'},  {99, 'd'},  {100, 'e'}, {108, 'f'}, {116, 'h'}, {124, '-'},
-        {126, '='}, {128, '.'},  {132, '+'}, {133, '*'}, {137, 'm'}, {138, 'q'}, {148, 'r'}, {150, 's'},
-        {156, 't'}, {168, 'L'},  {184, 'M'}, {194, 'N'}, {198, 'O'}, {208, 'P'}};
+    static const std::map<int, char> kLegend{{0, '#'},   {0x22, '_'}, {88, 'D'},  {99, 'd'},  {100, 'e'}, {108, 'f'},
+                                             {116, 'h'}, {124, '-'},  {126, '='}, {128, '.'}, {132, '+'}, {133, '*'},
+                                             {137, 'm'}, {138, 'q'},  {148, 'r'}, {150, 's'}, {156, 't'}, {168, 'L'},
+                                             {184, 'M'}, {194, 'N'},  {198, 'O'}, {208, 'P'}};
     GdiFlush();
     std::string sketch;
     for (int y = 0; y < dib.Height(); ++y) {
@@ -97,9 +97,9 @@ TEST(OldFrames, GlassDeepensTowardsTheBottom) {
 
 TEST(Borders, LookTheSameOnACanvasAndOnABitmap) {
     const std::pair<TQuickBorderStyle, const char*> cases[] = {
-        {bsRaised, "OLLLD L___D L___D L___D DDDDD"},     {bsBlack, "##### #___# #___# #___# #####"},
-        {bsSingle, "DDDDL D___L D___L D___L LLLLO"},     {bsDouble, "DDDDL D###L D#_#L D###L LLLLO"},
-        {bsFlatSingle, "LLLLL L___L L___L L___L LLLLL"}, {bsFlatDouble, "LLLLL L###L L#_#L L###L LLLLL"},
+        {bsRaised, "OLLLD L___D L___D L___D DDDDD"},       {bsBlack, "##### #___# #___# #___# #####"},
+        {bsSingle, "DDDDL D___L D___L D___L LLLLO"},       {bsDouble, "DDDDL D###L D#_#L D###L LLLLO"},
+        {bsFlatSingle, "LLLLL L___L L___L L___L LLLLL"},   {bsFlatDouble, "LLLLL L###L L#_#L L###L LLLLL"},
         {bsOpaqueDouble, "_____ _____ _____ _____ _____"},
     };
     for (const auto& [style, sketch] : cases) {
@@ -124,7 +124,10 @@ TEST(GdiFills, FramesGradientsAndUpsideDownRectangles) {
               "### #.# ###");
     EXPECT_EQ(on_canvas(3, 3, [](TCanvas& c, TRect r) { Frame3DGDI(c.Handle(), r, kShades.Light, kShades.Dark); }),
               "LLD L_D DDD");
-    EXPECT_EQ(on_canvas(2, 3, [](TCanvas& c, TRect) { FillRectOpaqueColor(c.Handle(), {0, 2, 1, 0}, clBlack); }),
+    EXPECT_EQ(on_canvas(2, 3,
+                        [](TCanvas& c, TRect) {
+                            FillRectOpaqueColor(c.Handle(), {0, 2, 1, 0}, clBlack);
+                        }),
               "#_ #_ __");
 }
 

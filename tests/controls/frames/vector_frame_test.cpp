@@ -51,11 +51,14 @@ TEST(VectorFrame, OutlineRimAndFaceLieOnWholePixelsInTheirOwnShades) {
         float pressed;
         int face, rim, outline;  // at the bottom, where the gradients end
     } cases[] = {
-        {FS_Sober, 0, 101, 116, 77},          {FS_Sober, 1, 97, 86, 75},           {FS_SoberCombo, 0, 111, 166, 81},
-        {FS_SoberCombo, 1, 141, 197, 36},     {FS_SoberDarkBottom, 0, 101, 86, 75}, {FS_SoberDarkBottom, 1, 97, 78, 68},
-        {FS_SoberFlat, 0, 128, 156, 77},      {FS_SoberFlat, 1, 118, 91, 77},      {FS_SoberLight, 1, 147, 189, 77},
-        {FS_SoberLightFill, 1, 192, 192, 77}, {FS_SoberPlain, 1, 118, 118, 77},    {FS_Channel, 0, 108, 91, 70},
-        {FS_Channel, 1, 102, 83, 64},         {FS_ColorBtn, 1, 128, 156, 77},      {FS_PanelTab, 1, 128, 128, 77},
+        {FS_Sober, 0, 101, 116, 77},          {FS_Sober, 1, 97, 86, 75},
+        {FS_SoberCombo, 0, 111, 166, 81},     {FS_SoberCombo, 1, 141, 197, 36},
+        {FS_SoberDarkBottom, 0, 101, 86, 75}, {FS_SoberDarkBottom, 1, 97, 78, 68},
+        {FS_SoberFlat, 0, 128, 156, 77},      {FS_SoberFlat, 1, 118, 91, 77},
+        {FS_SoberLight, 1, 147, 189, 77},     {FS_SoberLightFill, 1, 192, 192, 77},
+        {FS_SoberPlain, 1, 118, 118, 77},     {FS_Channel, 0, 108, 91, 70},
+        {FS_Channel, 1, 102, 83, 64},         {FS_ColorBtn, 1, 128, 156, 77},
+        {FS_PanelTab, 1, 128, 128, 77},
     };
     for (const auto& c : cases) {
         for (const TQuickBorderStyle border : {bsOpaqueSingle, bsSingle}) {
@@ -134,14 +137,10 @@ TEST(VectorFrame, ContentRectangles) {
         float pressed;
         TRect content;
     } cases[] = {
-        {FS_Sober, bsNone, 0, {0, 0, 41, 40}},
-        {FS_Sober, bsSingle, 1, {1, 1, 40, 39}},
-        {FS_Sober, bsDouble, 0, {2, 2, 39, 38}},
-        {FS_Pad, bsDouble, 0, {1, 1, 40, 39}},
-        {FS_TitleBar, bsDouble, 0, {0, 0, 41, 40}},
-        {FS_SoberPlainFadeIn, bsDouble, 0, {0, 0, 41, 40}},
-        {FS_DistinctArrow, bsSingle, 0, {2, 2, 39, 38}},
-        {FS_Pad2Color, bsSingle, 0.5, {4, 22, 37, 36}},
+        {FS_Sober, bsNone, 0, {0, 0, 41, 40}},           {FS_Sober, bsSingle, 1, {1, 1, 40, 39}},
+        {FS_Sober, bsDouble, 0, {2, 2, 39, 38}},         {FS_Pad, bsDouble, 0, {1, 1, 40, 39}},
+        {FS_TitleBar, bsDouble, 0, {0, 0, 41, 40}},      {FS_SoberPlainFadeIn, bsDouble, 0, {0, 0, 41, 40}},
+        {FS_DistinctArrow, bsSingle, 0, {2, 2, 39, 38}}, {FS_Pad2Color, bsSingle, 0.5, {4, 22, 37, 36}},
         {FS_Pad2Color, bsSingle, 1, {3, 3, 38, 18}},
     };
     for (const auto& c : cases) {
@@ -202,7 +201,8 @@ TEST(AllFrames, TinySizesStayInsideTheClip) {
             for (const int width : {0, 1, 2, 5}) {
                 for (const int height : {0, 1, 2, 5}) {
                     ++turn;
-                    TBtnFrameParams params = Frame(TBtnFrameStyle(style), TQuickBorderStyle(turn % 19 + 1), turn % 3 / 2.f);
+                    TBtnFrameParams params =
+                        Frame(TBtnFrameStyle(style), TQuickBorderStyle(turn % 19 + 1), turn % 3 / 2.f);
                     params.Corners = UniformCorners(TBtnCornerStyle(corner));
                     params.FXAmount = params.Pressed;
                     dib.SetClipRect(kClip);
