@@ -6,6 +6,7 @@
 #include "base/scope_exit.h"
 #include "runtime/shared_libraries.h"
 #include "tests/companions/fonts/test_font.h"
+#include "tests/support/framework/message_boxes.h"
 
 namespace zazodi::test {
 namespace {
@@ -118,20 +119,6 @@ TEST(FontCacheBinding, TheLastUnloadClearsTheEntryPoints) {
     EXPECT_TRUE(FontCacheLibraryReady());
 }
 
-std::wstring box_caption;
-
-void CALLBACK DismissBox(HWND, UINT, UINT_PTR, DWORD) {
-    const auto dismiss = [](HWND window, LPARAM) -> BOOL {
-        wchar_t caption[64];
-        if (GetDlgItem(window, IDOK)) {
-            box_caption.assign(caption, GetWindowTextW(window, caption, std::size(caption)));
-            EndDialog(window, IDOK);
-        }
-        return TRUE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), dismiss, 0);
-}
-
 TEST(FontCacheBinding, ALibraryThatCannotBeLoadedIsReported) {
     const fs::path folder = fs::temp_directory_path() / (L"broken" + std::to_wstring(GetCurrentProcessId()));
     fs::create_directories(folder);
@@ -139,10 +126,10 @@ TEST(FontCacheBinding, ALibraryThatCannotBeLoadedIsReported) {
     UnloadFontCacheLibrary();
     {
         const ScopedValue shared_folder(SharedDllFolder, folder.wstring() + L"\\");
-        const UINT_PTR timer = SetTimer(nullptr, 0, 20, DismissBox);
+        const TMessageBoxCatcher catcher;
         LoadFontCacheLibrary();
-        KillTimer(nullptr, timer);
-        EXPECT_EQ(box_caption, L"Failed to load Zovedo");
+        EXPECT_EQ(catcher.Boxes.at(0).Caption, L"Failed to load Zovedo");
+        EXPECT_EQ(catcher.Boxes.at(0).Text, L"Zovedo DLL not found!");
         EXPECT_FALSE(FontCacheLibraryReady());
         UnloadFontCacheLibrary();
     }
