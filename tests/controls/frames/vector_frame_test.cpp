@@ -165,6 +165,15 @@ TEST(VectorFrame, DrawsTheCallersPath) {
     EXPECT_EQ(dib.GetPixel32(10, 10).A(), 0);
 }
 
+TEST(VectorFrame, CuspsStayInsideTheFrame) {
+    TBtnFrameParams params = Frame(FS_Sober, bsMiterSingle);
+    params.Rect.Left = 5;
+    params.Corners = UniformCorners(BC_Drop_In_H);
+    const Painted frame(params);
+    EXPECT_NE(frame.At(5, 1), kBackground);
+    EXPECT_EQ(frame.At(4, 1), kBackground);
+}
+
 void PaintAnyFrame(TBtnFrameParams params, TDIB& dib, const TRect& rect) {
     TColorShades shades;
     InitColorShades(shades, params.Color, kDefaultBevelDepth);

@@ -149,7 +149,7 @@ TEST(QuickLabel, Pictures) {
                                           {loAutoWidth, loVCenter}};
     ContactSheet sheet(2, 2);
     for (const int ppi : {96, 192}) {
-        TTestWindow window(ppi * 2, ppi * 2);
+        TTestWindow window(180, 190);
         for (int style = QL_Square; style <= QL_RoundedSubtle; ++style) {
             TQuickLabel* const label =
                 AddLabel(window, Bounds(8, 4 + 37 * style, 90, 34), options[style], L"Load a sprite sheet & dance");
