@@ -138,8 +138,11 @@ void TNewCaption::Paint() {
     TDIB* const target = PaintDIB();
     if (!target)
         return;
-    if (style_ == CS_Normal)
-        target->FillRect(target->GetClipRect(), ToPixel(ColorToRGB(Color())).Opaque());
+    // Nothing is painted below a bar that is not transparent, so it has to stand in for its parent.
+    if (style_ == CS_Normal || (style_ == CS_SoberAlt && !Transparent())) {
+        const TColor background = style_ == CS_Normal ? Color() : GetParentBackColor(this);
+        target->FillRect(target->GetClipRect(), ToPixel(ColorToRGB(background)).Opaque());
+    }
     if (style_ != CS_OwnerDraw)
         target->DrawTextF(*QuickFont(), Text(), TextRect(), kTextFlags, QuickFont()->GetARGB(), kTextAlpha);
     Fire(OnPaint);

@@ -15,6 +15,8 @@ inline constexpr int kUnboundedSize = 8192;
 // The content is what lies inside the frame. MinMax, SizingSnap and CaptionSize are content sizes.
 class TCustomWPForm : public TForm, public TQuickFlagsHolder {
 public:
+    TCustomWPForm() : TQuickFlagsHolder(qfSolid) {}
+
     TQuickControlCanvasEx& QuickCanvas() const { return *static_cast<TQuickControlCanvasEx*>(Canvas()); }
     // What Paint draws into; null outside painting.
     TDIB* PaintDIB() const { return QuickCanvas().DIB; }
@@ -101,7 +103,6 @@ public:
     bool NoActivate = false;
 
 protected:
-    TCustomWPForm() : TQuickFlagsHolder(qfSolid) {}
     void SetUp() override;
     void TearDown() override;
 

@@ -12,8 +12,11 @@ namespace {
 LRESULT CALLBACK CancelOnRightClickHook(int code, WPARAM msg, LPARAM details) noexcept {
     if (code == HC_ACTION && msg == WM_NCRBUTTONDOWN) {
         auto* const form = dynamic_cast<TUnpaintedWPForm*>(Screen->ActiveCustomForm());
-        if (form && form->CancelOnRightClick)
+        if (form && form->CancelOnRightClick) {
             form->ModalResult = mrCancel;
+            // Windows discards the click, so the modal loop would go on waiting.
+            PostMessageW(form->WindowHandle(), WM_NULL, 0, 0);
+        }
     }
     return CallNextHookEx(nullptr, code, msg, details);
 }

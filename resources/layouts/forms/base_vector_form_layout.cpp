@@ -72,7 +72,8 @@ TSysBtn* AddMenuButton(TNewCaption* bar) {
 // `place` counts from the right end, starting at 1.
 TSysBtn* AddGlyphButton(TNewCaption* bar, int place, TSysCommand command, const wchar_t* glyph, const wchar_t* hint,
                         TColor color) {
-    TSysBtn* const button = AddButton(bar, kClientSize.Width - 1 - place * kButtonSize, command, hint, color, L"P_OVGlyphs");
+    TSysBtn* const button =
+        AddButton(bar, kClientSize.Width - 1 - place * kButtonSize, command, hint, color, L"P_OVGlyphs");
     button->SetAlign(alRight);
     button->SetCaption(glyph);
     button->SetOptions(tbTransparent);
