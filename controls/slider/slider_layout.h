@@ -6,6 +6,11 @@ namespace zazodi {
 
 class TVectorSlider;
 
+// Sizes that are both odd or both even centre on the same pixel grid.
+constexpr int WithParityOf(int size, int other) {
+    return (size & ~1) | (other & 1);
+}
+
 // A stretch of one axis.
 struct TSliderSpan {
     float Start = 0;
@@ -43,6 +48,8 @@ struct TSliderLayout {
     // Within 0..1; 0 for a slider without travel.
     double LevelOfPos(int pos) const;
     TRectF HandleRect(double level, bool snap) const;
+    // The pixels of the handle and its shadow, in control coordinates.
+    TRect HandleBounds(double level, bool snap) const;
 
     TPointF ToControl(TPointF point) const;
     TRectF ToControl(const TRectF& rect) const;
@@ -52,7 +59,16 @@ struct TSliderLayout {
 
 TSliderLayout MakeSliderLayout(const TVectorSlider& slider);
 
-// How much longer than the travel the slot of VSR_Carved is at each end, which is also its corner radius.
+// The marks of pause values stand beside the ruler, `gap` pixels from its edge and `width` pixels across.
+struct TPauseMarkSize {
+    int width = 0;
+    int gap = 0;
+};
+
+// For VSPS_HorseShoe, which begins within the ruler, it is the part that sticks out.
+TPauseMarkSize PauseMarkSizeOf(const TVectorSlider& slider);
+
+// The room that the slot of VSR_Carved leaves beyond the handle at each end; also its corner radius.
 int CarvedSlotMargin(int frame_width);
 
 }  // namespace zazodi

@@ -6,6 +6,8 @@
 
 namespace zazodi {
 
+struct TSliderScene;
+
 // What the owner may change about one painting. The fill's ends are in the slider frame.
 struct TParams_VectorSlider {
     TColor FillColor;  // with its alpha
@@ -104,6 +106,7 @@ protected:
 
 private:
     void SetLookColor(TColor& color, TColor value);
+    bool PreparePainting(TSliderScene& scene);
     int ValueAtPos(int pos) const;
     void ReturnCursorToHandle(TPoint release_pos);
 

@@ -131,6 +131,8 @@ protected:
     void UpdateClientRect() override;
 
     virtual void SetDisplayPosition(double pos);
+    // Without DisplayChanged.
+    void StoreDisplayPos(double pos) { display_pos_ = pos; }
     virtual void DisplayChanged() { Invalidate(); }
     // Sets Pressed.
     virtual void SetHover(bool value);
