@@ -48,6 +48,12 @@ void TStringList::Insert(int index, std::wstring line, std::intptr_t object) {
     Changed();
 }
 
+void TStringList::Put(int index, std::wstring line) {
+    CheckedIndex(index, Count());
+    lines_[index] = std::move(line);
+    Changed();
+}
+
 void TStringList::Delete(int index) {
     CheckedIndex(index, Count());
     lines_.erase(lines_.begin() + index);

@@ -33,6 +33,8 @@ public:
     // Answers the new line's index.
     int Add(std::wstring line, std::intptr_t object = 0);
     void Insert(int index, std::wstring line, std::intptr_t object = 0);
+    // Replaces the line and keeps its object.
+    void Put(int index, std::wstring line);
     void Delete(int index);
     void Clear();
     void Assign(const TStringList& source);
