@@ -33,6 +33,7 @@ public:
 
     void ComputeCheckSize();
     void ChangeScale(int m, int d) override;
+    void SetParent(TWinControl* parent) override;
 
 protected:
     void SetUp() override;

@@ -210,6 +210,7 @@ private:
     bool CanShowHover() const;
     bool OpensPopup(TMouseButton button) const;
     void BeginPress(TShiftState shift);
+    void FollowPress(bool inside);
     void ClickByPointer(TShiftState shift);
     void EndPress(TShiftState shift);
 

@@ -42,7 +42,6 @@ struct TGlyphStates {
 // What decides which frames of a strip are seen.
 struct TGlyphLook {
     int Index = 0;  // of the normal frame
-    int FrameStep = 0;
     TGlyphStates States;
     TFXType FXType = FX_None;
     int Progress = 0;

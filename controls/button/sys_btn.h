@@ -27,6 +27,7 @@ public:
 
 protected:
     void SetUp() override;
+    void WMLButtonDblClk(TMessage& message) override;
 
 private:
     void ExecuteCommand();

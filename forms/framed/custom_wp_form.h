@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/button/sys_command_target.h"
 #include "controls/core/quick_flags.h"
 #include "controls/paint/quick_canvas.h"
 #include "forms/framed/wp_options.h"
@@ -13,7 +14,7 @@ inline constexpr int kUnboundedSize = 8192;
 // The base of every form that draws its own frame. It is a paint root.
 //
 // The content is what lies inside the frame. MinMax, SizingSnap and CaptionSize are content sizes.
-class TCustomWPForm : public TForm, public TQuickFlagsHolder {
+class TCustomWPForm : public TForm, public TQuickFlagsHolder, public ISysCommandTarget {
 public:
     TCustomWPForm() : TQuickFlagsHolder(qfSolid) {}
 
@@ -72,6 +73,8 @@ public:
     virtual void Captionize(bool value, bool keep_right);
     bool Maximized() const { return WindowState() == wsMaximized; }
     virtual void SetMaximized(bool value);
+    void ToggleCaptionized(bool keep_right) final { Captionize(!Captionized(), keep_right); }
+    void ToggleMaximized() final { SetMaximized(!Maximized()); }
     // What Windows says, which a hidden form does not follow yet.
     bool IsPlacementMaximized() const;
 
