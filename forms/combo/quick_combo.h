@@ -13,6 +13,8 @@ using TCIFlags = TFlags<TCIFlag>;
 
 using TOnGetItemFlags = std::function<void(TComponent* sender, int line, TCIFlags& flags)>;
 using TOnAcceptEdit = std::function<void(TComponent* sender, std::wstring& text)>;
+// False when the user cancels.
+using TAskForName = std::function<bool(TPoint screen_pos, std::wstring& name)>;
 
 // A button that shows one of its Items, and lists them in a popup menu.
 //
@@ -40,10 +42,14 @@ public:
     void SetOptions2(TTransBtnOptions2 value) override;
     // The Tag of each entry is its line.
     virtual void FillMenu(TMenuItem* root, const TNotifyEvent& handler);
+    // Does nothing while no item is selected.
+    void RenameSelected(const TAskForName& ask);
 
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     bool DoMouseWheel(TShiftState shift, int wheel_delta, TPoint screen_pos) override;
+
+    // Where the menu splits an item's text into submenus, or with tbNoTree into headers. Empty, it lists them flat.
+    std::wstring PathSeparator;
 
     // The user has renamed the selected item; what the handler leaves is stored.
     TOnAcceptEdit OnAcceptEdit;
@@ -56,7 +62,9 @@ protected:
     void MsgOwnPopup(TMessage& message) override { message.Result = 1; }
 
 private:
+    bool HasChoice() const { return items_.Count() >= 2; }
     void ItemsChanged();
+    std::optional<int> ExistingLine(int value) const;
     TStringList ListedItems() const;
     void RebuildSortMap();
     int SortPosition(int value) const;
@@ -64,7 +72,7 @@ private:
     void ShowValue(int value);
 
     void DropDown();
-    void SetUpEntry(TQuickMenuItem& entry);
+    void SetUpEntry(TQuickMenuItem& entry, int selected_line);
     void ItemClicked(const TComponent& entry);
     void ResetByMouse(TMouseButton button, TShiftState shift, int x, int y);
 
