@@ -107,6 +107,17 @@ public:
     TQuickScrollerStyle Style() const { return style_; }
     void SetStyle(TQuickScrollerStyle value);
 
+    const TColorShades& ColorShades() const { return color_shades_; }
+    // The mouse is over the track.
+    bool Hovered() const { return hovered_; }
+
+    bool IsVertical() const { return orientation_ == trVertical; }
+    int Along(TPoint p) const { return IsVertical() ? p.Y : p.X; }
+    int AxisLength() const { return IsVertical() ? ClientHeight() : ClientWidth(); }
+    int Thickness() const { return IsVertical() ? ClientWidth() : ClientHeight(); }
+    // The stretch of the client area between two points on the axis.
+    TRect Span(int start, int end) const;
+    int PageCount() const;
     const TScrollerGeometry& Geometry() const { return geometry_; }
     int TrackLength() const { return geometry_.TrackLength; }
     // A pixel here is the inner left edge of the knob.
@@ -149,6 +160,7 @@ protected:
     void CreateWnd() override;
 
     void WMGetDlgCode(TMessage& message) override { message.Result = DLGC_WANTARROWS; }
+    void WMCaptureChanged(TMessage& message) override;
     void WMSetFocus(TMessage& message) override;
     void WMKillFocus(TMessage& message) override;
     void CMEnabledChanged(TMessage& message) override;
@@ -193,15 +205,8 @@ private:
     void SampleFling();
     void InertiaTick();
 
-    bool IsVertical() const { return orientation_ == trVertical; }
-    int Along(TPoint p) const { return IsVertical() ? p.Y : p.X; }
-    int AxisLength() const { return IsVertical() ? ClientHeight() : ClientWidth(); }
-    int Thickness() const { return IsVertical() ? ClientWidth() : ClientHeight(); }
-    // The stretch of the client area between two points on the axis.
-    TRect Span(int start, int end) const;
     bool ArrowsShown() const;
     bool KnobHasFrame() const { return btn_style_ != FS_VectorTransparent; }
-    int PageCount() const;
     void CreateArrows();
     void Layout();
     void LayOutArrows();
@@ -212,18 +217,17 @@ private:
     void MoveKnob(const TRect& bounds);
 
     void MouseDownAt(TMouseButton button, TShiftState shift, TPoint pos, TZone zone);
-    bool PressArrow(int index);
-    void BeginSelectionDrag(bool at_once, int pixel);
+    void PressArrow(int index);
     void BeginRelativeMove(TShiftState shift, TPoint pos);
     void BeginKnobDrag(TShiftState shift, int pixel);
     void FollowDrag(TShiftState shift, int pixel);
     void FollowKnobDrag(TShiftState shift, int pixel);
     void FollowRelativeDrag(TShiftState shift);
     void MoveAnchorBy(int pixels);
-    void ZoomSelection(TShiftState shift, TPoint delta);
+    void ZoomSelection(int along, int across);
     void EndDrag(TShiftState shift);
     void StepByArrow(int index);
-    double WheelSteps(int wheel_delta) const;
+    double WheelDistance(int wheel_delta) const;
     std::optional<double> TargetOfKey(WORD key) const;
     void EndKeyMove();
 

@@ -191,6 +191,10 @@ void TCustomWheel::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     TCustomSelector::MouseUp(button, shift, x, y);
 }
 
+void TCustomWheel::CaptureLost() {
+    MouseUp(mbLeft, {}, kCaptureLostPos.X, kCaptureLostPos.Y);
+}
+
 void TCustomWheel::EndPress(TShiftState shift) {
     const bool was_stepping = IsPageStepping();
     // First of all, so that a handler which takes the capture or frees the wheel cannot end the press again.

@@ -222,6 +222,8 @@ protected:
     virtual void SetZOrderPosition(int position);
     // Invalidates the control's place in its parent, even when the control is hidden.
     virtual void InvalidateControl();
+    // Another window of ours has taken the mouse from this windowless control, which will get no MouseUp.
+    virtual void CaptureLost() {}
     void DoMouseDown(const TMessage& message, TMouseButton button, TShiftState shift);
     void DoMouseUp(const TMessage& message, TMouseButton button);
 

@@ -359,6 +359,8 @@ void TWinControl::WMCaptureChanged(TMessage& message) {
         const TKeepAlive keep(child);
         if (!FindControl(next))
             child->DoMouseUp({WM_LBUTTONUP, 0, PointToLParam(kNoPoint)}, mbLeft);
+        else
+            child->CaptureLost();
     }
     DefaultHandler(message);
 }
