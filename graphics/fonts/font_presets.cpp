@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/win32.h"
+#include "framework/system/module.h"
 #include "framework/system/paths.h"
 #include "runtime/font_cache_library.h"
 #include "runtime/shared_libraries.h"
@@ -142,7 +143,9 @@ int FindFontPreset(std::wstring_view name) {
 void InitFontPresets() {
     FontFolders.clear();
     AddFontFolder(GetSpecialFolder(CSIDL_FONTS));
-    AddFontFolder(GetSharedDllDir() + L"Artwork\\Fonts");
+    // Where no shared folder is recorded, the fonts are those beside us, not any in the working directory.
+    const std::wstring shared = GetSharedDllDir();
+    AddFontFolder((shared.empty() ? ExtractFilePath(GetModuleName(ModuleInstance())) : shared) + L"Artwork\\Fonts");
     BuildFontPresets();
 }
 
