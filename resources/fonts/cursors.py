@@ -29,7 +29,7 @@ HAND = (union(line(x, top, x, 11, width=2.4) for x, top in FINGERS) | line(-4, 9
         | polygon(-1.2, 9.5, 10.2, 9.5, 10.2, 13, 8.5, 17, 1, 17, -1.2, 14))
 FIST = moved(union(line(x, 6.5, x, 11, width=2.4) for x, _ in FINGERS) | rect(-3, 9, 10.2, 16, 3), -4, -10)
 
-CURSORS = {
+SHAPES = {
     "A": spun(rect(2, -1, 8, 1), 0, 90, 180, 270),  # cross
     "C": spun(PAGE_RIGHT, 180),
     "D": PAGE_RIGHT,
@@ -54,7 +54,10 @@ CURSORS = {
     "n": pointer_with(SHEET),  # drag
     "q": pointer_with(prohibition(4.5, 1.4)),  # no drop
     "s": pointer_with(over(moved(SHEET, 3, 3), SHEET, 1)),  # drag several
-    "t": disc(0, 0, 2.5),  # touch point
+    "t": disc(0, 0, 3),  # touch point
     "u": scaled(POINTER, 0.7, HOT_SPOT),  # the arrow for pen and touch, which should cover little
     "v": outline(disc(0, 0, 7), 2) | disc(0, 0, 1.5),  # touch held
 }
+
+# Cursors are drawn at 16 points, where the em is 4/3 of 16 pixels, with the hot spot one pixel below the baseline.
+CURSORS = {character: scaled(moved(shape, 0, 1), 3 / 4, (0, 0)) for character, shape in SHAPES.items()}
