@@ -180,7 +180,8 @@ int TQuickScroller::NaturalKnobWidth() const {
         return geometry_.PageWidth;
     const int room = geometry_.TrackLength + 2 * Metrics().LineWidth;
     const double range = move_max_ - move_min_;
-    const int base = options_.Has(nb1To1KnobWidth) ? room - RoundToPixels(range) : Round(room / std::max(range + 1, 1.0));
+    const int base =
+        options_.Has(nb1To1KnobWidth) ? room - RoundToPixels(range) : Round(room / std::max(range + 1, 1.0));
     if (!options_.Has(nbShowNumber))
         return std::max(base, LeastKnobWidth());
     const std::wstring widest = std::to_wstring(Round64(std::max(std::abs(min_), std::abs(max_))));

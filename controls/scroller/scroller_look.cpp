@@ -21,7 +21,8 @@ TQuickBorderStyle ButtonBorder(TBtnFrameStyle style, bool transparent_scroller) 
 void StyleButton(TQuickBtn& button, const TQuickScroller& scroller) {
     const TBtnFrameStyle style = scroller.BtnStyle();
     button.SetStyle(style);
-    button.SetColor(scroller.Style() == ssDefault ? scroller.Color() : ShadeColor(scroller.ColorShades(), kButtonShade));
+    button.SetColor(scroller.Style() == ssDefault ? scroller.Color()
+                                                  : ShadeColor(scroller.ColorShades(), kButtonShade));
     button.SetBorderStyle(ButtonBorder(style, scroller.Transparent()));
     button.SetOption(tbBorder, button.BorderStyle() != bsNone);
     button.SetOption(tbTransparent, style != FS_TeskFlat2);

@@ -35,7 +35,8 @@ void PaintPatternedStretch(TDIB& dib, const TQuickScroller& scroller, int start,
     const int line = scroller.Metrics().LineWidth;
     const auto tone = [track = TrackColor(scroller)](int factor) { return OpaquePixel(ColorScaleRGB(track, factor)); };
     const auto stretch = [&](int from, int to) {
-        return scroller.IsVertical() ? scroller.Span(from, to).Grown(-line, 0) : scroller.Span(from, to).Grown(0, -line);
+        return scroller.IsVertical() ? scroller.Span(from, to).Grown(-line, 0)
+                                     : scroller.Span(from, to).Grown(0, -line);
     };
     const TRect area = stretch(start, end);
     const TPoint anchor{dib.DitherX(), dib.DitherY()};
@@ -185,8 +186,8 @@ void PaintKnobBar(TDIB& dib, const TQuickScroller& scroller, const TQuickBtn& kn
 
 void PaintKnobGrip(TDIB& dib, const TQuickScroller& scroller, const TQuickBtn& knob) {
     constexpr int kGrooves = 3;
-    constexpr int kPitch = 3;          // in lines
-    constexpr double kMargin = 0.28;   // of the thickness, on each side
+    constexpr int kPitch = 3;         // in lines
+    constexpr double kMargin = 0.28;  // of the thickness, on each side
     constexpr int kSoftAlpha = 176;
     const int line = scroller.Metrics().LineWidth;
     const int length = scroller.Along({knob.Width(), knob.Height()});
@@ -200,7 +201,8 @@ void PaintKnobGrip(TDIB& dib, const TQuickScroller& scroller, const TQuickBtn& k
         const TRectF mark = scroller.IsVertical() ? TRectF{r.Left + margin, r.Top, r.Right - margin, r.Bottom}
                                                   : TRectF{r.Left, r.Top + margin, r.Right, r.Bottom - margin};
         if (knob.Style() == FS_TeskFlat2)
-            dib.FillRect({Round(mark.Left), Round(mark.Top), Round(mark.Right), Round(mark.Bottom)}, OpaquePixel(color));
+            dib.FillRect({Round(mark.Left), Round(mark.Top), Round(mark.Right), Round(mark.Bottom)},
+                         OpaquePixel(color));
         else
             dib.FillRectF(mark, OpaquePixel(color), kSoftAlpha);
     };

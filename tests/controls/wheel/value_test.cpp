@@ -14,9 +14,9 @@ TEST_F(WheelValue, IncrementWrapsOrStops) {
         bool wrap;
         int expected;
     } cases[] = {
-        {0, 4, 4, 1, true, 0},   {0, 4, 0, -1, true, 4},          {0, 4, 2, 7, true, 4},
-        {-3, 1, 0, -14, true, 1}, {0, 4, 3, 5, false, 4},          {0, 4, 3, MinInt, false, 0},
-        {5, 4, 4, 1, true, 4},   {0, 4, 3, MaxInt, false, 4},     {MinInt, MaxInt, MaxInt, 1, true, MinInt},
+        {0, 4, 4, 1, true, 0},    {0, 4, 0, -1, true, 4},      {0, 4, 2, 7, true, 4},
+        {-3, 1, 0, -14, true, 1}, {0, 4, 3, 5, false, 4},      {0, 4, 3, MinInt, false, 0},
+        {5, 4, 4, 1, true, 4},    {0, 4, 3, MaxInt, false, 4}, {MinInt, MaxInt, MaxInt, 1, true, MinInt},
     };
     for (const auto& c : cases) {
         wheel->SetMin(c.min);
@@ -50,7 +50,7 @@ TEST_F(WheelValue, ADetentHoldsForTwentyPixelsButIsLeftAtOnce) {
         int from;
         Values moves, expected;
     } cases[] = {
-        {40, {5, 20, 1}, {50, 50, 52}},  {50, {-1}, {48}},        {50, {1, -2, -19, -1}, {52, 50, 50, 48}},
+        {40, {5, 20, 1}, {50, 50, 52}},    {50, {-1}, {48}},  {50, {1, -2, -19, -1}, {52, 50, 50, 48}},
         {60, {-5, -20, -1}, {50, 50, 48}}, {40, {71}, {102}},
     };
     for (const auto& c : cases) {
@@ -99,9 +99,9 @@ TEST_F(WheelValue, NotchesStopAtPausesAndAltJumpsBetweenThem) {
         TWheelOptions options;
         int expected;
     } cases[] = {
-        {100, 360, {}, {}, 116},    {100, -1, ssCtrl, {}, 92},          {100, 120, ssShift, {}, 132},
-        {500, 120, {}, {}, 505},    {520, -120, {}, {}, 510},           {510, 120, {}, {}, 526},
-        {300, 120, ssAlt, {}, 505}, {510, 120, ssAlt, {}, 1000},        {300, -120, ssAlt, {}, 0},
+        {100, 360, {}, {}, 116},           {100, -1, ssCtrl, {}, 92},          {100, 120, ssShift, {}, 132},
+        {500, 120, {}, {}, 505},           {520, -120, {}, {}, 510},           {510, 120, {}, {}, 526},
+        {300, 120, ssAlt, {}, 505},        {510, 120, ssAlt, {}, 1000},        {300, -120, ssAlt, {}, 0},
         {510, 120, ssAlt, wwEndless, 300}, {300, -120, ssAlt, wwEndless, 510},
     };
     for (const auto& c : cases) {
