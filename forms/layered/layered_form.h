@@ -81,6 +81,7 @@ protected:
 
 private:
     TRect WindowRect() const;
+    void PaintAndPresent();
     void PlaceWindow();
     void BeginDrag(int x, int y);
     TRect MovedContent(TShiftState shift, TPoint pointer);
@@ -95,8 +96,7 @@ private:
     int alpha_ = kOpaqueAlpha;
     int drag_zone_ = kNoZone;
     int cursor_zone_ = kNoZone;
-    // Set while the window is being made to follow the content, and so has nothing to tell it.
-    bool placing_window_ = false;
+    bool presenting_ = false;
 };
 
 }  // namespace zazodi

@@ -51,7 +51,6 @@ private:
     static LRESULT CALLBACK StartupProcedure(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
     LRESULT WndProc(const TMessage& message);
-    void DestroyHandle();
 
     HWND handle_ = nullptr;
     std::unique_ptr<TDIBmp> bitmap_;

@@ -7,14 +7,17 @@
 
 namespace zazodi {
 
-TMessageWindow::TMessageWindow(const wchar_t* class_name, THandler handler, Kind kind)
-    : class_name_(class_name), handler_(std::move(handler)) {
-    const WNDCLASSW window_class{
-        .lpfnWndProc = WindowProcedure, .hInstance = ModuleInstance(), .lpszClassName = class_name};
+void RegisterModuleClass(const wchar_t* class_name, WNDPROC procedure) {
+    const WNDCLASSW window_class{.lpfnWndProc = procedure, .hInstance = ModuleInstance(), .lpszClassName = class_name};
     // A class left behind by an earlier load of the library points at code that may be gone.
-    if (WNDCLASSW old; GetClassInfoW(ModuleInstance(), class_name, &old) && old.lpfnWndProc != WindowProcedure)
+    if (WNDCLASSW old; GetClassInfoW(ModuleInstance(), class_name, &old) && old.lpfnWndProc != procedure)
         UnregisterClassW(class_name, ModuleInstance());
     RegisterClassW(&window_class);
+}
+
+TMessageWindow::TMessageWindow(const wchar_t* class_name, THandler handler, Kind kind)
+    : class_name_(class_name), handler_(std::move(handler)) {
+    RegisterModuleClass(class_name, WindowProcedure);
     handle_ = CreateWindowExW(WS_EX_TOOLWINDOW, class_name, L"", WS_POPUP, 0, 0, 0, 0,
                               kind == Kind::MessageOnly ? HWND_MESSAGE : nullptr, nullptr, ModuleInstance(), nullptr);
     if (!handle_) {

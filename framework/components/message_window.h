@@ -30,6 +30,9 @@ struct TMessage {
     }
 };
 
+// Makes sure that this module has a plain window class of that name and procedure.
+void RegisterModuleClass(const wchar_t* class_name, WNDPROC procedure);
+
 // A hidden window that hands its messages to a function, inside the exception guard. The function
 // returns false to leave a message to Windows, and may destroy this object.
 class TMessageWindow {

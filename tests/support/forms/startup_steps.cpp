@@ -1,11 +1,13 @@
 #include "tests/support/startup_steps.h"
 
 #include "forms/framed/work_area.h"
+#include "forms/layered/generic_anim.h"
 
 namespace zazodi::test {
 
 std::vector<TStartupStep> forms::StartupSteps() {
-    return Followed(controls::StartupSteps(), {{StartWorkArea}});
+    return Followed(controls::StartupSteps(),
+                    {{StartWorkArea}, {nullptr, UnregisterLightweightClass}, {nullptr, FreeAnimForms}});
 }
 
 }  // namespace zazodi::test
