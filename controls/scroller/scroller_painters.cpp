@@ -7,6 +7,8 @@
 #include "controls/frames/arrow_glyph.h"
 #include "controls/frames/vector_frame.h"
 #include "controls/scroller/scroller_buttons.h"
+#include "framework/drawing/colors.h"
+#include "framework/drawing/font.h"
 #include "graphics/dib_scopes.h"
 #include "graphics/fonts/quick_font.h"
 
@@ -129,18 +131,23 @@ constexpr void (*kBackgroundPainters[])(TDIB&, const TQuickScroller&) = {
 
 // --- Marks on the buttons
 
+TColor FontColor(const TQuickScroller& scroller) {
+    const TColor own = scroller.QuickFont()->Color();
+    return ColorToRGB(own == kOwnerFontColor ? scroller.Font().Color() : own).Opaque();
+}
+
 // Stands out from `ground`, and turns into the font's colour as the button is hovered.
 TColor LineColor(TColor ground, const TQuickScroller& scroller, const TQuickBtn& button) {
     constexpr int kMiddleLuma = 128;
     constexpr int kLeastShift = 48;
     const int luma = GetLuma(ground);
     const TColor resting = ColorAdd(ground, luma >= kMiddleLuma ? -luma / 2 : kLeastShift + luma / 4);
-    return BlendColors(ToColor(scroller.QuickFont()->GetARGB()), resting, Round(button.GetFXLevel() * 256)).Opaque();
+    return BlendColors(FontColor(scroller), resting, Round(button.GetFXLevel() * 256)).Opaque();
 }
 
 TColor MarkColor(const TQuickScroller& scroller, const TQuickBtn& button) {
     if (button.Style() == FS_TeskFlat2)
-        return ToColor(scroller.QuickFont()->GetARGB());
+        return FontColor(scroller);
     const bool frameless = button.Style() == FS_VectorTransparent;
     return LineColor(frameless ? scroller.ColorShades().Base : button.Shades().Base, scroller, button);
 }
