@@ -90,6 +90,7 @@ void TCustomWPForm::ChangeScale(int m, int d) {
     TForm::ChangeScale(m, d);
     SetBounds(corner.X, corner.Y, Width(), Height());
     SetMinMax(scaled(min_max_));
+    MaximizedBorder = scaled(MaximizedBorder);
     SetWindowBorder(scaled(window_border_));
     CaptionSize = {caption_size.X * m / d, caption_size.Y * m / d};
     expanded_size_ = {expanded.Width * m / d, expanded.Height * m / d};

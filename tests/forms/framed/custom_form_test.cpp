@@ -105,6 +105,20 @@ TEST_F(CustomForm, SizesInSteps) {
     EXPECT_EQ(form->QuantiseHeight(77), 77);
 }
 
+TEST_F(CustomForm, ParentIsUnlockedAfterASizingStepEvenIfTheFormGoes) {
+    auto* const outer = ShowForm<TCustomWPForm>(Bounds(100, 100, 500, 400));
+    auto* const form = ShowForm<TChildVectorForm>(Bounds(10, 10, 200, 100), outer);
+    // Only one window can be locked at a time.
+    const auto lock_is_free = [outer] { return LockWindowUpdate(outer->Handle()) && LockWindowUpdate(nullptr); };
+    for (const bool freed : {false, true}) {
+        RECT dragged{10, 10, 250, 110};
+        form->Perform(WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&dragged));
+        EXPECT_FALSE(lock_is_free());
+        freed ? form->Free() : PumpMessages();
+        EXPECT_TRUE(lock_is_free());
+    }
+}
+
 TEST_F(CustomForm, SnapsToTheNearestFormOrScreenEdge) {
     auto* const other = ShowForm<TCustomWPForm>({110, 300, 300, 400});
     auto* const form = ShowForm<TCustomWPForm>(Bounds(500, 100, 100, 50));

@@ -53,6 +53,15 @@ TEST_F(VectorLook, FrameKindGrowsAroundTheContent) {
     EXPECT_FALSE(form->IsSizable());
 }
 
+TEST_F(VectorLook, MaximisedBorderScalesWithTheForm) {
+    TVectorForm* const form = ShowVectorForm(kBounds, fkSizableKeepBorder);
+    MainMetrics.SetUniformPPI(192);
+    AdoptMainMetrics(form);
+    form->SetMaximized(true);
+    EXPECT_EQ(form->NCBorder(), (TRect{8, 8, 8, 8}));
+    EXPECT_EQ(form->PixelsPerInch, 192);
+}
+
 TEST_F(VectorLook, FocusFadesInAndOutAndHidingResetsIt) {
     TVectorForm* const form = ShowVectorForm(kBounds);
     auto* const child = Add<TPlainPanel>(form, Bounds(10, 10, 20, 20));
