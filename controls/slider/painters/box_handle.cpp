@@ -154,7 +154,7 @@ void PaintArrow(const TBox& box) {
     box.GradientDown(box.handle.Top, box.handle.Bottom);
     box.target.SetGradientShade(box.color, kFace.from, kFace.to);
     box.engine.SetLineColor(ColorAdd(box.color, kOutlineOffset));
-    box.engine.SetLineWidth(box.line);
+    box.engine.SetLineWidth(box.thin_line);
     box.engine.DrawPath(TAggDrawMode::FillThenStroke);
     box.engine.NoLine();
     PaintReflection(box);
