@@ -2,12 +2,15 @@
 
 #include "forms/framed/work_area.h"
 #include "forms/layered/generic_anim.h"
+#include "forms/menu/menu_loop.h"
 
 namespace zazodi::test {
 
 std::vector<TStartupStep> forms::StartupSteps() {
-    return Followed(controls::StartupSteps(),
-                    {{StartWorkArea}, {nullptr, UnregisterLightweightClass}, {nullptr, FreeAnimForms}});
+    return Followed(controls::StartupSteps(), {{StartQuickMenus, StopQuickMenus},
+                                               {StartWorkArea},
+                                               {nullptr, UnregisterLightweightClass},
+                                               {nullptr, FreeAnimForms}});
 }
 
 }  // namespace zazodi::test
