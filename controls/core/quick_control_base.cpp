@@ -117,7 +117,9 @@ void TQuickCanvasOwner<Base>::SetShowDisabled(bool value) {
         return;
     show_disabled_ = value;
     if (IsHidden(this) || this->Destroying()) {
-        FinishFade();
+        // Through the tick, so that descendants hear of the jump too.
+        fade_level_ = value ? 1 : 0;
+        DisabledFadeTick();
     } else {
         fade_level_ = value ? std::abs(fade_level_) : -std::abs(fade_level_);
         AddAnimTimerCallback<&TQuickCanvasOwner::DisabledFadeTick>(this, true);
@@ -127,6 +129,8 @@ void TQuickCanvasOwner<Base>::SetShowDisabled(bool value) {
 template <typename Base>
 void TQuickCanvasOwner<Base>::DisabledFadeTick() {
     const double goal = show_disabled_ ? 1 : 0;
+    if (fade_level_ == goal)
+        return FinishFade();
     const double decay = OnePercentDecay(GetAnimTimerElapsed(), show_disabled_ ? kDimMs : kRecoverMs);
     const auto level = static_cast<float>((fade_level_ - goal) * decay + goal);
     if (level >= goal - kFadeStep)
