@@ -6,21 +6,16 @@
 #include "forms/dialogs/new_caption.h"
 #include "forms/vector/frame_painter.h"
 #include "forms/vector/vector_form.h"
+#include "runtime/timing/level_fade.h"
 #include "runtime/tools/color_math.h"
 
 namespace zazodi {
 namespace {
 
-// Milliseconds until 1 % of the way is left.
-struct TFadeTimes {
-    double Rise;
-    double Fall;
-};
-
-constexpr TFadeTimes kGlowFade{200, 300};
-constexpr TFadeTimes kFocusFade{300, 600};
-constexpr double kShineMs = 900;
 constexpr float kCloseEnough = 1.0f / 4096;
+constexpr TLevelFade kGlowFade{200, 300, kCloseEnough};
+constexpr TLevelFade kFocusFade{300, 600, kCloseEnough};
+constexpr double kShineMs = 900;
 
 // The least FancyAnimations for each effect.
 constexpr int kGlowAnimations = 2;
@@ -35,19 +30,6 @@ struct TFrameAlpha {
 
 // By the bits of the glass state.
 constexpr TFrameAlpha kFrameAlphas[] = {{256, 0}, {250, 8}, {256, 0}, {234, 20}};
-
-float Faded(float level, bool rising, const TFadeTimes& times) {
-    if (rising) {
-        level = static_cast<float>((level - 1) * AnimTimerDecay(times.Rise) + 1);
-        return level >= 1 - kCloseEnough ? 1 : level;
-    }
-    level = static_cast<float>(level * AnimTimerDecay(times.Fall));
-    return level <= kCloseEnough ? 0 : level;
-}
-
-constexpr float LevelOf(bool on) {
-    return on ? 1 : 0;
-}
 
 }  // namespace
 
