@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "controls/core/quick_custom_control.h"
 #include "forms/panel/panel_options.h"
@@ -151,6 +152,7 @@ protected:
     void WndProc(TMessage& message) override;
     void WMSetFocus(TMessage& message) override;
     void WMKillFocus(TMessage& message) override;
+    void WMCaptureChanged(TMessage& message) override;
     void WMGestureNotify(TMessage& message) override;
     void CMColorChanged(TMessage& message) override;
     void CMParentColorChanged(TMessage& message) override;
@@ -167,7 +169,34 @@ private:
         TWeakRef<TQuickScrollBoxScroller> Scroller;
     };
 
+    static constexpr std::array kAxes{trHorizontal, trVertical};
+
+    bool IsSober() const { return style_ == psSober || style_ == psSoberFocus; }
+    void FocusFadeTick();
+
+    TSize CaptionSize() const;
+    // Around the children that count for the automatic height and extents; nothing when there are none.
+    std::optional<TRect> ChildExtents() const;
+    std::optional<int> AutoHeight() const;
+    void FocusFirstChild();
+    void StartCollapse(bool collapsed);
+    void CollapseTick();
+    void ApplyCollapse(float old_progress);
+
     void SetScrollerSizes(int horizontal, int vertical);
+    void ConfigureScrollers();
+    void ManageScroller(TAxis axis);
+    void CreateScroller(TAxis axis);
+    void FreeScroller(TAxis axis);
+    void PlaceScroller(TAxis axis, const TRect& bounds, int range);
+    void PadForScrollers();
+    void LinkScrollers();
+    void FollowChildExtents();
+    void ScrollSpanIntoView(TAxis axis, int start, int end, int view_start, int view_end);
+
+    void BeginPan(TPoint pos);
+    void EndPan();
+    void ShowHoverCursor(int x, int y);
 
     TQuickBorderStyle border_style_ = bsSingle;
     TVectorPanelStyle style_ = psDefault;

@@ -149,6 +149,8 @@ protected:
     virtual bool PreviewsKeys() const { return false; }
     // Sends CM_EXIT and CM_ENTER along the way from the control of this tree that had the focus.
     void MoveFocusTo(TWinControl* control);
+    // Takes the focus away from this control and everything in it.
+    void GiveUpFocus();
 
     void WndProc(TMessage& message) override;
     void Dispatch(TMessage& message) override;
@@ -236,7 +238,6 @@ private:
     template <typename Deliver>
     bool OfferKey(TMessage& message, Deliver deliver);
     bool IsDialogInput(TMessage& message, UINT form_msg, LRESULT wanted_by_control);
-    void GiveUpFocus();
 
     HWND handle_ = nullptr;
     HWND parent_window_ = nullptr;
