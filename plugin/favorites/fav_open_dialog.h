@@ -23,6 +23,9 @@ public:
 
     // False also when the dialog has been freed meanwhile.
     bool Execute() override;
+    void DoFolderChange() override;
+    // The folder that the classic dialog shows.
+    using TOpenDialog::FolderPath;
 
     // Folders, without a trailing backslash.
     const TStrings& Favorites() const { return favorites_; }
@@ -30,6 +33,8 @@ public:
     void SetFavorites(const TStrings& list, bool propagate = true);
     // Puts the folder first or last in `list`, once, and drops from the end what exceeds MaxCount.
     void AddFavorite(TStrings& list, std::wstring path, bool at_top) const;
+    // Adds the folder at the end, or removes it when it is there already.
+    void ToggleFavorite(const std::wstring& path);
     // What the user reads for a favourite.
     std::wstring FavoriteText(const std::wstring& path) const;
 
