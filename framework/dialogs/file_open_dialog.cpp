@@ -3,6 +3,8 @@
 #include "base/scope_exit.h"
 #include "framework/system/ole.h"
 
+#include <shlguid.h>
+#include <shlwapi.h>
 #include <shobjidl.h>
 
 namespace zazodi {
@@ -22,6 +24,14 @@ void AddResults(IFileOpenDialog& dialog, TStringList& files) {
         items->GetCount(&count);
     for (DWORD i = 0; i < count; ++i)
         files.Add(PathOf(ReceiveInterface<IShellItem>([&](auto out) { return items->GetItemAt(i, out); })));
+}
+
+void BrowseTo(IFileDialog& dialog, IShellItem& folder) {
+    const auto browser = ReceiveInterface<IShellBrowser>(
+        [&](IShellBrowser** out) { return IUnknown_QueryService(&dialog, SID_STopLevelBrowser, IID_PPV_ARGS(out)); });
+    PIDLIST_ABSOLUTE ids = nullptr;
+    if (browser && SUCCEEDED(SHGetIDListFromObject(&folder, &ids)))
+        browser->BrowseObject(UniqueHandle<PIDLIST_ABSOLUTE, CoTaskMemFree>(ids).get(), SBSP_ABSOLUTE);
 }
 
 }  // namespace
@@ -73,8 +83,12 @@ void TFileOpenDialog::Configure() {
 void TFileOpenDialog::SetFolder(const std::wstring& path) {
     const auto folder = ReceiveInterface<IShellItem>(
         [&](IShellItem** out) { return SHCreateItemFromParsingName(path.c_str(), nullptr, IID_PPV_ARGS(out)); });
-    if (folder)
-        dialog_->SetFolder(folder.get());
+    if (!folder)
+        return;
+    dialog_->SetFolder(folder.get());
+    // Wine heeds that only before the dialog is shown.
+    if (FolderPath() != PathOf(folder))
+        BrowseTo(*dialog_, *folder);
 }
 
 std::wstring TFileOpenDialog::FolderPath() const {
