@@ -70,8 +70,12 @@ TEST(FixExtension, CompletesOnlyANameThatHasNone) {
         int filter;
         const wchar_t *default_ext, *name, *fixed;
     } cases[] = {
-        {2, L"bmp", L"C:\\a.b\\c", L"C:\\a.b\\c.png"}, {2, L"", L"c.jpg", L"c.jpg"}, {1, L".bmp", L"c", L"c.bmp"},
-        {3, L"bmp", L"c", L"c.bmp"},                   {3, L"", L"c", L"c"},         {9, L"", L"c", L"c"},
+        {2, L"bmp", L"C:\\a.b\\c", L"C:\\a.b\\c.png"},
+        {2, L"", L"c.jpg", L"c.jpg"},
+        {1, L".bmp", L"c", L"c.bmp"},
+        {3, L"bmp", L"c", L"c.bmp"},
+        {3, L"", L"c", L"c"},
+        {9, L"", L"c", L"c"},
     };
     const auto dialog = CreateUnique<TFavOpenDialog>();
     dialog->Filter = L"Pictures|*.png;*.bmp|PNG|*.png|All|*.*";
@@ -203,8 +207,12 @@ TEST_P(OpenFavDialog, AddsVisitsAndRemovesFavoritesSharedWithItsAssociate) {
     const std::wstring remove = L"Remove this folder from favorites";
     const std::wstring windows = L"C:\\windows\\";
     const std::deque<std::function<void()>> by_menu{
-        [&] { EXPECT_EQ(UseMenu(add), (TLines{windows, separator, add})); },
-        [&] { EXPECT_EQ(UseMenu(windows), (TLines{windows, folder + L'\\', separator, remove})); },
+        [&] {
+            EXPECT_EQ(UseMenu(add), (TLines{windows, separator, add}));
+        },
+        [&] {
+            EXPECT_EQ(UseMenu(windows), (TLines{windows, folder + L'\\', separator, remove}));
+        },
         [&] { EXPECT_EQ(ShownFolder(), L"C:\\windows"); },
         [&] { UseMenu(remove); },
     };
