@@ -1,6 +1,7 @@
 // TCustomVectorPanel: the view, and moving the content in it.
 #include <algorithm>
 
+#include "controls/paint/invalidation.h"
 #include "controls/paint/scrolling.h"
 #include "forms/panel/vector_panel.h"
 #include "runtime/tools/number_tools.h"
@@ -102,9 +103,17 @@ void TCustomVectorPanel::ScrollerChanged(TComponent* sender) {
         InvalidateScrollers();
     }
     if (moves_children)
-        ScrollChildControls(this, by.X, by.Y);
+        ScrollChildren(by);
     // Something else may be under the mouse now, with a cursor of its own.
     ResetCursorPos();
+}
+
+// Children slide over the caption band, which is no part of the view and has to be repainted for them.
+void TCustomVectorPanel::ScrollChildren(TPoint by) {
+    const std::optional<TRect> extents = ChildExtents();
+    if (extents && extents->Top + std::min(by.Y, 0) < caption_rect_.Bottom)
+        InvalidateControlRect(this, {0, 0, Width(), caption_rect_.Bottom});
+    ScrollChildControls(this, by.X, by.Y);
 }
 
 // --- Automatic extents

@@ -192,6 +192,7 @@ private:
     void PadForScrollers();
     void LinkScrollers();
     void FollowChildExtents();
+    void ScrollChildren(TPoint by);
     void ScrollSpanIntoView(TAxis axis, int start, int end, int view_start, int view_end);
 
     void BeginPan(TPoint pos);
