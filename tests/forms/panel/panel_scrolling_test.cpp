@@ -48,8 +48,8 @@ TEST_F(PanelScrolling, EachScrollerMakesRoomForTheOther) {
         int vertical_bottom;
     };
     const Case cases[] = {
-        {{300, 200}, {0, 0}, 200},     {{1000, 100}, {700, 0}, 183}, {{283, 500}, {0, 300}, 200},
-        {{290, 500}, {7, 317}, 183},   {{310, 190}, {27, 7}, 183},
+        {{300, 200}, {0, 0}, 200},   {{1000, 100}, {700, 0}, 183}, {{283, 500}, {0, 300}, 200},
+        {{290, 500}, {7, 317}, 183}, {{310, 190}, {27, 7}, 183},
     };
     for (const Case& c : cases) {
         SetExtents(c.extents.X, c.extents.Y);
@@ -96,8 +96,8 @@ TEST_F(PanelScrolling, TheScreenStaysTrueInEveryWayOfScrolling) {
     for (int i = 0; i < 8; ++i)
         AddChild(Bounds(45 * i, 25 + 35 * i, 60, 30));
     SetExtents(600, 600);
-    for (const TQuickScrollBoxOptions options : {TQuickScrollBoxOptions{sbScrollChildren},
-                                                 TQuickScrollBoxOptions{sbScrollChildren, sbInvalidate}, {}}) {
+    for (const TQuickScrollBoxOptions options :
+         {TQuickScrollBoxOptions{sbScrollChildren}, TQuickScrollBoxOptions{sbScrollChildren, sbInvalidate}, {}}) {
         for (const TQuickScrollerStyle style : {ssSimple, ssSimpleOpaque}) {
             panel->ScrollOptions = options;
             panel->SetScrollerStyle(style);
@@ -117,7 +117,8 @@ TEST_F(PanelScrolling, ScrollIntoViewKeepsClearOfTheCaption) {
         int top, bottom, pos;
     };
     // From 300, where 321 to 500 shows.
-    const Case cases[] = {{321, 500, 300}, {310, 330, 289}, {5, 30, 0}, {490, 510, 331}, {400, 900, 379}, {990, 1000, 800}};
+    const Case cases[] = {{321, 500, 300}, {310, 330, 289}, {5, 30, 0},
+                          {490, 510, 331}, {400, 900, 379}, {990, 1000, 800}};
     for (const Case& c : cases) {
         panel->ScrollTo(trVertical, 300, {});
         panel->ScrollIntoView({0, c.top, 10, c.bottom});
