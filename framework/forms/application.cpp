@@ -18,10 +18,14 @@ void StartFramework() {
     Application = Create<TApplication>(nullptr);
 }
 
-void StopFramework() {
+void FreeApplicationComponents() {
     Application->DestroyComponents();
     while (!Screen->Forms().empty())
         Screen->Forms().back()->Free();
+}
+
+void StopFramework() {
+    FreeApplicationComponents();
     TControlCanvas::ReturnBorrowedContext();
     DestroyControlWindows();
     FreeAndNil(Application);

@@ -94,7 +94,9 @@ inline constexpr wchar_t kErrorCaption[] = L"Error";
 extern TApplication* Application;
 
 void StartFramework();
-// Frees the application's components and every form still alive, and leaves no window or class.
+// Those that the application owns, and every form still alive.
+void FreeApplicationComponents();
+// Frees those too, and leaves no window or class.
 void StopFramework();
 
 }  // namespace zazodi

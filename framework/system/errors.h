@@ -27,6 +27,12 @@ public:
     EOutOfMemory() : Exception(L"Out of memory") {}
 };
 
+// A call of an operation that the object's class does not implement.
+class EAbstractError : public Exception {
+public:
+    EAbstractError() : Exception(L"Abstract Error") {}
+};
+
 class EListError : public Exception {
 public:
     explicit EListError(int index) : Exception(L"List index out of bounds (" + std::to_wstring(index) + L")") {}

@@ -1,12 +1,14 @@
 #include "tests/support/startup_steps.h"
 
-#include "graphics/files/jpeg.h"
-#include "plugin/favorites/fav_open_dialog.h"
+#include "plugin/startup.h"
+#include "tests/support/framework/message_boxes.h"
 
 namespace zazodi::test {
 
 std::vector<TStartupStep> plugin::StartupSteps() {
-    return Followed(forms::StartupSteps(), {{RegisterJpegFormat, UnregisterJpegFormat}, {StartFavOpenDialog}});
+    std::vector<TStartupStep> steps{{StartWatchingMessageBoxes, StopWatchingMessageBoxes}};
+    steps.insert(steps.end(), LibraryStartupSteps().begin(), LibraryStartupSteps().end());
+    return steps;
 }
 
 }  // namespace zazodi::test

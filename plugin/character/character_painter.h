@@ -1,0 +1,25 @@
+#pragma once
+
+#include "plugin/model/dance.h"
+
+namespace zazodi {
+
+class TDIB;
+class TSpriteSheet;
+
+struct TCharacterPose {
+    int Row = kIdleRow;
+    // The row of the mix's second frame.
+    int NextRow = kIdleRow;
+    TFrameMix Mix;
+    bool Mirrored = false;
+    // From 0 to 1, at which only the red is left.
+    float Flash = 0;
+    // The opacity at the top of the reflection, from 0 to 256.
+    int Reflect = 0;
+};
+
+// Paints every pixel of a 32-bit bitmap: the figure at the top left, and its reflection in the rows below it.
+void PaintCharacter(TDIB& target, const TSpriteSheet& sheet, const TCharacterPose& pose);
+
+}  // namespace zazodi
