@@ -19,7 +19,7 @@ public:
     void MoveTo(TPoint pos) { SetCaretPos(pos.X, pos.Y); }
 
 private:
-    UniqueHandle<HBITMAP, DeleteObject> shape_;
+    UniqueBitmap shape_;
 };
 
 }  // namespace zazodi

@@ -30,7 +30,7 @@ struct TTextRun {
 };
 
 // Where each character of a memo lies while nothing is scrolled. Positions are those of the stored text, and any
-// value will do. Only making a layout takes longer for more lines.
+// value will do. An index of the lines lets painting and hit tests look at the few that matter.
 class TMemoLayout {
 public:
     // Of no text.
@@ -57,13 +57,13 @@ public:
 private:
     // `End` is where the next line starts, so the last character is a CR unless the line was wrapped.
     struct TLine {
-        int Start = 0;
-        int End = 1;
-        float Top = 0;
+        int Start;
+        int End;
+        float Top;
     };
 
     void Measure(const TQuickFont& font, const std::wstring& text, double width);
-    void IndexLines(int length);
+    void IndexLines();
     double WidestLine() const;
     const TLine& LineAt(double y) const;
     std::span<const TLine> LinesBetween(int top, int bottom) const;
@@ -71,8 +71,8 @@ private:
     TDisplayText text_;
     TMemoLayoutParams params_;
     TRectF rect_;
-    std::vector<TQFCharPos> chars_{1};
-    std::vector<TLine> lines_{1};
+    std::vector<TQFCharPos> chars_{TQFCharPos{}};
+    std::vector<TLine> lines_{TLine{0, 1, 0}};
     int right_ = 0;
     int box_bottom_ = 0;
 };

@@ -130,6 +130,7 @@ private:
     void ApplyEditMode();
     void Replace(TTextRange range, std::wstring_view text);
     void FinishEdit();
+    void TextChanged();
 
     TMemoLayoutParams LayoutParams() const;
     TQFFlags TextFlags() const;
@@ -143,12 +144,15 @@ private:
     void CaretMoved();
     void PlaceSystemCaret();
     void SetCaretAlpha(int alpha);
+    void RestartBlink();
     void BlinkTick();
 
+    void Type(wchar_t c);
     bool HandleEditKey(WORD key, TShiftState shift);
     bool HandleMoveKey(WORD key, TShiftState shift);
     void MoveCaret(int pos, bool extend);
     void MoveCaretByLines(int lines, bool extend);
+    void DeleteUpTo(int pos);
     void Accept();
     bool RunEditCommand(UINT command);
 
