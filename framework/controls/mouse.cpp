@@ -1,6 +1,5 @@
 // Who gets the mouse, and what a control makes of it.
 #include <optional>
-#include <ranges>
 
 #include "framework/controls/win_control.h"
 #include "framework/forms/application.h"
@@ -288,8 +287,10 @@ void TControl::HandleContextMenu(TMessage& message) {
 }
 
 TControl* TWinControl::ControlAtPos(TPoint pos, bool allow_disabled, bool allow_win_controls) {
-    const auto children = allow_win_controls ? Controls() : graphic_controls_;
-    for (TControl* child : children | std::views::reverse) {
+    // By index, because the hint tracker asks on every tick and a copy of the lists would allocate.
+    const std::size_t windowless = graphic_controls_.size();
+    for (std::size_t i = windowless + (allow_win_controls ? win_controls_.size() : 0); i-- > 0;) {
+        TControl* const child = i < windowless ? graphic_controls_.at(i) : win_controls_.at(i - windowless);
         if (!child->visible_ || !(child->enabled_ || allow_disabled))
             continue;
         const TPoint inner = pos - child->bounds_.TopLeft();

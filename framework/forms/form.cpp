@@ -139,6 +139,10 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 void TCustomForm::CreateWnd() {
     active_ = false;
     TCustomControl::CreateWnd();
+    // A child window starts out below its siblings, whatever its style says; on the desktop that is below everything.
+    if (!Parent() && ParentWindow())
+        SetWindowPos(WindowHandle(), form_style_ == fsStayOnTop ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     if (glass_frame_.Enabled)
         UpdateGlassFrame();
 }
