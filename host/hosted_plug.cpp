@@ -46,9 +46,9 @@ THostedPlug::~THostedPlug() {
     Destroy();
 }
 
-bool THostedPlug::Create(const TPlugLibrary& library) {
+bool THostedPlug::Create(TCreatePlugInstance* create) {
     Destroy();
-    plug_ = library.CreateInstance(*this, Tag());
+    plug_ = create(this, Tag());
     return plug_ != nullptr;
 }
 

@@ -19,7 +19,8 @@ public:
     virtual ~THostedPlug();
 
     // False when the plug-in refuses; it has then told the user why.
-    bool Create(const TPlugLibrary& library);
+    bool Create(const TPlugLibrary& library) { return Create(library.EntryPoint()); }
+    bool Create(TCreatePlugInstance* create);
     void Destroy();
     TVidavPlug* Plug() const { return plug_; }
     std::intptr_t Tag() const { return reinterpret_cast<std::intptr_t>(this); }

@@ -17,7 +17,7 @@ public:
     explicit TPlugLibrary(const std::wstring& file = ProgramFolder() + L"Zazodi_x64.dll");
 
     HMODULE Module() const { return module_.get(); }
-    TVidavPlug* CreateInstance(THostCallbacks& host, std::intptr_t tag) const { return create_(&host, tag); }
+    TCreatePlugInstance* EntryPoint() const { return create_; }
 
 private:
     UniqueModule module_;
