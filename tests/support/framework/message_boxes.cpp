@@ -51,6 +51,8 @@ LRESULT CALLBACK AfterMessage(int code, WPARAM wparam, LPARAM lparam) {
             catcher->Boxes.push_back(box);
         else
             ADD_FAILURE() << "Unexpected message box: " << ToUtf8(box.Caption + L": " + box.Text);
+        if (catcher && catcher->OnBox)
+            catcher->OnBox();
         EndDialog(sent->hwnd, IDOK);
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);

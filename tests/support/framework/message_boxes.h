@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     ~TMessageBoxCatcher();
 
     std::vector<TSeenBox> Boxes;
+    // Runs while each box is up.
+    std::function<void()> OnBox;
 
 private:
     TMessageBoxCatcher* outer_;

@@ -12,6 +12,8 @@ namespace zazodi::test {
 class TWindowPixels {
 public:
     explicit TWindowPixels(HWND window);
+    // An area of the screen; the only way to see a layered window.
+    explicit TWindowPixels(const TRect& screen_area);
 
     TSize Size() const { return size_; }
     // Without alpha, so that it compares equal to a control's Color.
@@ -20,6 +22,8 @@ public:
     const std::vector<TPixel>& Pixels() const { return pixels_; }
 
 private:
+    void Capture(HDC source, const TRect& area);
+
     TSize size_;
     std::vector<TPixel> pixels_;
 };

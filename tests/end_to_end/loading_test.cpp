@@ -1,0 +1,149 @@
+// Loading and unloading the library, also where something is missing or the host misbehaves.
+#include <filesystem>
+
+#include "framework/system/module.h"
+#include "tests/end_to_end/library_fixture.h"
+
+namespace zazodi::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Loading : public LibraryFixture {
+protected:
+    void ExpectCleanUnload() {
+        const HMODULE module = library->Module();
+        std::vector<std::wstring> classes;
+        for (const HWND window : WindowsOf(module)) {
+            wchar_t name[256];
+            classes.emplace_back(name, GetClassNameW(window, name, std::size(name)));
+        }
+        library.reset();
+        EXPECT_EQ(WindowsOf(module), std::vector<HWND>{});
+        for (WNDCLASSW info; const std::wstring& name : classes)
+            EXPECT_FALSE(GetClassInfoW(module, name.c_str(), &info)) << ToUtf8(name);
+        for (const wchar_t* name : {L"Zazodi_x64.dll", L"Divivuv_x64.dll", L"Zovedo_x64.dll"})
+            EXPECT_FALSE(GetModuleHandleW(name)) << ToUtf8(name);
+        // A timer or a hook left behind would crash in here.
+        EXPECT_FALSE(PumpUntil([] { return false; }, 100));
+    }
+};
+
+TEST_F(Loading, UnloadsWithoutATraceAndLoadsAgain) {
+    // In the opening transition, and while the greeting floats.
+    for (const int ticks : {1, 22}) {
+        host.ShowEditor(main_window.Handle());
+        AwaitTicks(host, ticks);
+        host.Destroy();
+        ExpectCleanUnload();
+        library = std::make_unique<host::TPlugLibrary>();
+        ASSERT_TRUE(host.Create(*library));
+    }
+}
+
+TEST_F(Loading, UnloadingUnderALivingInstanceIsReportedAndHarmless) {
+    TRecordingHost forgetful(main_window.Handle());
+    TVidavPlug* const forgotten = library->EntryPoint()(&forgetful, 0);
+    forgotten->HandleRequest(TPlugRequest::ShowEditor, 0, reinterpret_cast<std::intptr_t>(main_window.Handle()));
+    AwaitTicks(forgetful);
+    host.Destroy();
+
+    TMessageBoxCatcher catcher;
+    ExpectCleanUnload();
+    ASSERT_EQ(catcher.Boxes.size(), 1u);
+    EXPECT_EQ(catcher.Boxes[0].Caption, L"Debug");
+    EXPECT_EQ(catcher.Boxes[0].Text, L"Something went wrong while closing Zazodi, please contact us.");
+    EXPECT_EQ(GetWindow(main_window.Handle(), GW_CHILD), nullptr);
+}
+
+// Runs one of the Child tests in a copy of this program, in a folder that lacks one of the product's files.
+DWORD RunChild(const std::wstring& test, const fs::path& missing) {
+    const fs::path source = host::ProgramFolder();
+    const fs::path folder = fs::temp_directory_path() / (L"zazodi" + std::to_wstring(GetCurrentProcessId()));
+    fs::create_directories(folder / "Artwork");
+    fs::copy_file(GetModuleName(nullptr), folder / "child.exe");
+    for (const fs::path file :
+         {"Zazodi_x64.dll", "Divivuv_x64.dll", "Zovedo_x64.dll", "Artwork/Dance.png", "Artwork/Dance.txt"}) {
+        if (file.filename() != missing)
+            fs::copy_file(source / file, folder / file);
+    }
+
+    std::wstring command =
+        L"child --gtest_brief=1 --gtest_also_run_disabled_tests --gtest_filter=DISABLED_Child." + test;
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION child{};
+    DWORD exit_code = STILL_ACTIVE;
+    if (CreateProcessW((folder / "child.exe").c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &startup, &child)) {
+        const UniqueHandle<HANDLE, CloseHandle> process(child.hProcess), thread(child.hThread);
+        if (WaitForSingleObject(child.hProcess, 60'000) != WAIT_OBJECT_0)
+            TerminateProcess(child.hProcess, STILL_ACTIVE);
+        GetExitCodeProcess(child.hProcess, &exit_code);
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return exit_code;
+}
+
+TEST(Installation, WhatIsMissingIsToldOnceAndBreaksNothingElse) {
+    EXPECT_EQ(RunChild(L"WithoutSignalLibrary", "Divivuv_x64.dll"), 0u);
+    EXPECT_EQ(RunChild(L"WithoutFontCache", "Zovedo_x64.dll"), 0u);
+    EXPECT_EQ(RunChild(L"WithoutArtwork", "Dance.png"), 0u);
+    EXPECT_EQ(RunChild(L"WithoutArtwork", "Dance.txt"), 0u);
+}
+
+TEST(Installation, TheProcessMayExitWithAnInstanceAlive) {
+    EXPECT_EQ(RunChild(L"ExitsWhileDancing", ""), 0u);
+}
+
+std::vector<std::wstring> BoxesOfARefusal() {
+    TMessageBoxCatcher catcher;
+    TRecordingHost host(nullptr);
+    EXPECT_FALSE(host.Create(host::TPlugLibrary()));
+    EXPECT_EQ(host.TakeLog(), TRecordingHost::TLog{});
+    std::vector<std::wstring> boxes;
+    for (const TSeenBox& box : catcher.Boxes)
+        boxes.push_back(box.Caption + L"|" + box.Text);
+    return boxes;
+}
+
+TEST(DISABLED_Child, WithoutSignalLibrary) {
+    EXPECT_EQ(
+        BoxesOfARefusal(),
+        std::vector<std::wstring>{L"Error|Zazodi cannot run: the library Divivuv_x64.dll is missing or incomplete."});
+}
+
+TEST(DISABLED_Child, WithoutFontCache) {
+    EXPECT_EQ(
+        BoxesOfARefusal(),
+        (std::vector<std::wstring>{L"Failed to load Zovedo|Zovedo DLL not found!",
+                                   L"Error|Zazodi cannot run: the library Zovedo_x64.dll is missing or incomplete."}));
+}
+
+TEST(DISABLED_Child, WithoutArtwork) {
+    TMessageBoxCatcher catcher;
+    const TForeignWindow window;
+    const host::TPlugLibrary library;
+    TRecordingHost first(window.Handle()), second(window.Handle());
+    ASSERT_TRUE(first.Create(library) && second.Create(library));
+    first.ShowEditor(window.Handle());
+    first.SetPlaying(true);
+    second.LoadState(first.SaveState());
+    EXPECT_TRUE(PumpUntil([&] { return second.Ticks > 3; }));
+    EXPECT_EQ(first.Name(TNameSection::Note, 59), "Freestyle");
+    ASSERT_EQ(catcher.Boxes.size(), 1u);
+    EXPECT_NE(catcher.Boxes[0].Text.find(L"Artwork\\Dance."), std::wstring::npos);
+}
+
+TEST(DISABLED_Child, ExitsWhileDancing) {
+    const TForeignWindow window;
+    const host::TPlugLibrary library;
+    TRecordingHost host(window.Handle());
+    ASSERT_TRUE(host.Create(library));
+    host.ShowEditor(window.Handle());
+    ASSERT_TRUE(PumpUntil([&] { return host.Ticks > 3; }));
+    ExitProcess(0);
+}
+
+}  // namespace
+}  // namespace zazodi::test
