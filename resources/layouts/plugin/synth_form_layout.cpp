@@ -40,6 +40,8 @@ T* AddControl(TWinControl* panel, const wchar_t* name, const TRect& bounds, cons
 }
 
 void SetFont(TQuickGraphicControl* control, const wchar_t* preset, TColor color) {
+    // Only a font of the control's own is scaled with it.
+    control->SetParentFont(false);
     control->QuickFont()->SetName(preset);
     control->QuickFont()->SetColor(color);
 }

@@ -125,9 +125,11 @@ TEST_F(EditorTest, TheCharactersMenuShowsTheSettingsAndHidesIt) {
 
 TEST_F(EditorTest, FollowsTheMainMetricsAndShowsItsLongestLabelWhole) {
     const ScopeExit restore([] { ApplyDispMetrics(96, 96, 96, 96, 96); });
+    const float text_height = Editor().SyncBox->QuickFont()->Height();
     for (const int ppi : {96, 192}) {
         ApplyDispMetrics(ppi, ppi, ppi, ppi, ppi);
         ASSERT_TRUE(host.Create());
+        EXPECT_EQ(Editor().SyncBox->QuickFont()->Height(), text_height * ppi / 96);
         host.ShowEditor(main_window.Handle());
         TWPControlForm* const panel = Editor().SynthPanel;
         EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, 558 * ppi / 96, 224 * ppi / 96));
