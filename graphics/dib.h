@@ -204,7 +204,7 @@ public:
     // Converts between 24 and 32 bits, and up to those from fewer.
     void CopyRectTo(TDIB& dest, int x, int y, const TRect& source_rect) const;
     void CopyAreaTo(TDIB& dest, int x, int y, int left, int top, int width, int height) const;
-    // Between bitmaps of the same depth, of 8 bits or more. The flags are those of ippiCopyManaged.
+    // Between bitmaps of the same depth. The flags are those of ippiCopyManaged.
     void CopyRows(TDIB& dest, int x, int y, const TRect& source_rect, int flags = 1) const;
     void CopyRectToDC(HDC dc, int x, int y, const TRect& source_rect) const;
     // The border's corner lands on (x, y); it is transparent unless replicated. Ignores the clip, and does nothing
@@ -340,7 +340,7 @@ private:
     void AssignBitmap(const TBitmap& bitmap);
     void AssignByDrawing(const TGraphic& graphic, int bit_count);
     void AssignClipboard(const TClipboard& clipboard);
-    void DitherGradientRow(const TRect& row, const std::array<float, 4>& color, int alpha);
+    void DitherGradientRow(const TRect& row, const TColorFloats& color, int alpha);
     void ApplyPatternRow(const TRect& row, const std::array<TPixel, 4>& pattern, int alpha);
 
     std::shared_ptr<TDIBSharedImage> image_;

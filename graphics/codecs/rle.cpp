@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "graphics/packed_indices.h"
+
 namespace zazodi {
 namespace {
 
@@ -29,23 +31,16 @@ public:
     void Put(int count, SourceByte source_byte) {
         std::uint8_t* const line = target_.Bits + (target_.Height - 1 - row_) * target_.Stride;
         const auto inside = static_cast<int>(std::clamp<std::int64_t>(target_.Width - column_, 0, count));
+        const int bits = target_.BitCount;
+        const int per_byte = 8 / bits;
         for (int i = 0; i < inside; ++i) {
-            if (target_.BitCount == 8)
-                line[column_ + i] = source_byte(i);
-            else
-                PutNibble(line, column_ + i, source_byte(i / 2) >> NibbleShift(i) & 0xF);
+            const std::uint8_t byte = source_byte(i / per_byte);
+            WriteIndex(line, column_ + i, bits, ReadIndex(&byte, i % per_byte, bits));
         }
         column_ += count;
     }
 
 private:
-    static int NibbleShift(std::int64_t x) { return x % 2 == 0 ? 4 : 0; }
-
-    static void PutNibble(std::uint8_t* line, std::int64_t x, int value) {
-        const int shift = NibbleShift(x);
-        line[x / 2] = static_cast<std::uint8_t>((line[x / 2] & ~(0xF << shift)) | value << shift);
-    }
-
     const TRleTarget& target_;
     std::int64_t column_ = 0;
     std::int64_t row_ = 0;

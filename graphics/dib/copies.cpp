@@ -2,9 +2,26 @@
 #include "graphics/dib/gdi_access.h"
 #include "graphics/dib/wide_geometry.h"
 #include "graphics/dib_image.h"
+#include "graphics/packed_indices.h"
 #include "runtime/signal/ipp.h"
 
 namespace zazodi {
+namespace {
+
+// Pixels that share a byte have no address of their own, so columns count from the start of the row.
+void CopyPackedRows(const TDIB& source, const TRect& area, TDIB& dest, int x, int y) {
+    const int bits = source.BitCount();
+    const int from_x = area.Left + source.Origin().X;
+    const int to_x = x + dest.Origin().X;
+    for (int row = 0; row < area.Height(); ++row) {
+        const std::uint8_t* const from = source.ScanLine(area.Top + row);
+        std::uint8_t* const to = dest.ScanLine(y + row);
+        for (int i = 0; i < area.Width(); ++i)
+            WriteIndex(to, to_x + i, bits, ReadIndex(from, from_x + i, bits));
+    }
+}
+
+}  // namespace
 
 void TDIB::CopyRectTo(TDIB& dest, int x, int y, const TRect& source_rect) const {
     if (dest.bit_count_ < 24)
@@ -34,9 +51,11 @@ void TDIB::CopyAreaTo(TDIB& dest, int x, int y, int left, int top, int width, in
 
 void TDIB::CopyRows(TDIB& dest, int x, int y, const TRect& source_rect, int flags) const {
     TRect area = source_rect;
-    if (bit_count_ != dest.bit_count_ || bit_count_ < 8 || !ClipDestRect(dest, x, y, area))
+    if (bit_count_ != dest.bit_count_ || !ClipDestRect(dest, x, y, area))
         return;
     dest.image_->DropCompressed();
+    if (bit_count_ < 8)
+        return CopyPackedRows(*this, area, dest, x, y);
     ippiCopyManaged_8u_C1R(PixelAddress(area.Left, area.Top), stride_, dest.PixelAddress(x, y), dest.stride_,
                            {area.Width() * BytesPerPixel(), area.Height()}, flags);
 }

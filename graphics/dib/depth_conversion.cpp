@@ -2,18 +2,10 @@
 
 #include "framework/drawing/canvas.h"
 #include "graphics/dib.h"
+#include "graphics/packed_indices.h"
 
 namespace zazodi {
 namespace {
-
-// The leftmost pixel of a byte is in its highest bits.
-int IndexShift(int x, int bit_count) {
-    return 8 - bit_count - x % (8 / bit_count) * bit_count;
-}
-
-unsigned ReadIndex(const std::uint8_t* row, int x, int bit_count) {
-    return row[x / (8 / bit_count)] >> IndexShift(x, bit_count) & ((1U << bit_count) - 1);
-}
 
 TPixel ReadColor(const TDIB& bitmap, const TColorTable& table, const std::uint8_t* row, int x) {
     const std::uint8_t* const pixel = row + std::ptrdiff_t{x} * bitmap.BytesPerPixel();
@@ -46,13 +38,11 @@ void ConvertToDirectColor(const TDIB& source, TDIB& dest) {
     }
 }
 
-// The destination's pixels are all zero.
 void WidenIndices(const TDIB& source, TDIB& dest) {
-    const int bits = dest.BitCount();
     for (int y = 0; y < source.Height(); ++y) {
         std::uint8_t* const to = dest.RawBits() + std::ptrdiff_t{y} * dest.Stride();
         for (int x = 0; x < source.Width(); ++x)
-            to[x / (8 / bits)] |= ReadIndex(source.ScanLine(y), x, source.BitCount()) << IndexShift(x, bits);
+            WriteIndex(to, x, dest.BitCount(), ReadIndex(source.ScanLine(y), x, source.BitCount()));
     }
 }
 

@@ -7,6 +7,8 @@
 namespace zazodi::test {
 namespace {
 
+using Bytes = std::vector<std::uint8_t>;
+
 TEST(Clip, FollowsTheOriginAndComesBackAfterAScope) {
     TDIB bitmap(4, 3);
     {
@@ -112,6 +114,28 @@ TEST(Margins, GrowCropAndFill) {
         bitmap.GrowOrCrop(margins, mode, TPixel(9));
         EXPECT_EQ(Sketch(bitmap), expected);
         EXPECT_EQ(Sketch(sharer), "123 456");
+    }
+}
+
+TEST(Margins, PixelsThatShareAByteSurviveEveryChangeOfSize) {
+    for (const int bits : {1, 4}) {
+        TDIB bitmap(5, 2, bits);
+        const Bytes top = bits == 1 ? Bytes{0b10110000} : Bytes{0x10, 0x11, 0x00};
+        const Bytes bottom = bits == 1 ? Bytes{0b01001000} : Bytes{0x01, 0x00, 0x10};
+        std::ranges::copy(top, bitmap.ScanLine(0));
+        std::ranges::copy(bottom, bitmap.ScanLine(1));
+        bitmap.MoveOrigin(1, 1);
+        const auto indices = [&] {
+            TDIB copy = TDIB::CreateCopy(bitmap);
+            copy.SetBitCount(8);
+            return Sketch(copy);
+        };
+        EXPECT_EQ(indices(), "1.11. .1..1");
+        bitmap.GrowOrCrop({5, 0, 0, 0});
+        EXPECT_EQ(indices(), ".....1.11. ......1..1");
+        bitmap.GrowOrCrop({-6, 0, 0, 0});
+        bitmap.ResizeKeep(3, 3);
+        EXPECT_EQ(indices(), ".11 1.. ...");
     }
 }
 
