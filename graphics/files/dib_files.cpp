@@ -35,6 +35,9 @@ TDecodedImage ReadFromStream(TStream& stream, TDecodedImage (*decode)(std::span<
 void Adopt(TDIB& bitmap, TDecodedImage decoded, TDIBStorage storage) {
     if (decoded.Empty())
         return bitmap.Clear();
+    // GDI could draw on a section without the kept run-length data being dropped.
+    if (decoded.Compressed)
+        storage = TDIBStorage::Heap;
     auto image = std::make_shared<TDIBSharedImage>(TSize{decoded.Width, decoded.Height}, decoded.BitCount, storage,
                                                    decoded.PixelFormat, decoded.ColorTable);
     if (decoded.Compressed)

@@ -2,11 +2,12 @@
 
 #include <cstring>
 
+#include "framework/drawing/bitmap.h"
 #include "framework/drawing/clipboard.h"
 #include "framework/drawing/picture.h"
 #include "framework/png/png_codec.h"
-#include "graphics/dib.h"
 #include "graphics/dib_image.h"
+#include "graphics/dibmp.h"
 #include "graphics/files/jpeg.h"
 #include "tests/support/framework/temp_file.h"
 #include "tests/support/test_files.h"
@@ -56,7 +57,8 @@ TEST(DibFiles, EveryVariantLoadsAndSurvivesEveryWayOfSaving) {
         bitmap.LoadFromFile(Seed(name));
         EXPECT_EQ(Letters(bitmap), kPicture);
         EXPECT_EQ(bitmap.BitCount(), depth);
-        EXPECT_TRUE(bitmap.Image()->MemoryImage() || std::string(name).ends_with("bmp"));
+        EXPECT_EQ(bitmap.Image()->MemoryImage(),
+                  std::string(name).starts_with("rle") || std::string(name).ends_with("tga"));
         for (const char* extension : {".bmp", ".Png", ".dib"}) {
             const std::wstring saved = PicturePath(std::string("saved_") + name + extension);
             bitmap.SaveToFile(saved);
@@ -146,6 +148,12 @@ TEST(DibFiles, TravelThroughTheClipboard) {
         pasted.Assign(&Clipboard());
         EXPECT_EQ(Letters(pasted), kPicture);
         EXPECT_EQ(pasted.BitCount(), bitmap.BitCount());
+
+        TPicture picture;
+        picture.Assign(&Clipboard());
+        const auto* const strip = dynamic_cast<TDIBmp*>(picture.Graphic());
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(Letters(*strip), kPicture);
     }
 }
 
@@ -171,6 +179,11 @@ TEST_F(Jpeg, LoadsPixelForPixelEvenWhileAnotherProgramWritesTheFile) {
     }
     TPicture picture;
     picture.LoadFromFile(Fixture("progressive.jpeg"));
+    TBitmap drawn;
+    drawn.Assign(picture.Graphic());
+    TDIB copy;
+    copy.Assign(&drawn);
+    EXPECT_EQ(Letters(copy, 16), "RW/GW/BW/");
     EXPECT_THROW(TTinyGifImage().Assign(picture.Graphic()), EConvertError);
 }
 
