@@ -35,6 +35,12 @@ constexpr TColorFloats ColorToFloats(PackedColor auto color) {
     return {byte(0), byte(1), byte(2), byte(3)};
 }
 
+// `position` runs from 0 at `first` to 1 at `last`.
+constexpr TColorFloats ColorBetween(TPixel first, TPixel last, float position) {
+    const TColorFloats start = ColorToFloats(first);
+    return AddFloats4(start, ScaleFloats4(SubFloats4(ColorToFloats(last), start), position));
+}
+
 // In the units of the vector engine's gradient tables.
 constexpr TColorFloats ColorToFloats128(TColor color) {
     return ScaleFloats4(ColorToFloats(color), kAggGradientUnit);

@@ -1,4 +1,5 @@
 #include "base/numeric.h"
+#include "graphics/color_floats.h"
 #include "graphics/dib.h"
 #include "graphics/rows/pixel_rows.h"
 #include "runtime/tools/color_math.h"
@@ -42,10 +43,7 @@ void TDIB::FillGradientV(const TRect& rect, TPixel top, TPixel bottom, int alpha
         SetDitherOrigin(rect.Left, rect.Top);
     if (TRect area = rect; bit_count_ == 32 && alpha > 0 && ClipToClipRect(area)) {
         for (int y = area.Top; y < area.Bottom; ++y) {
-            const float t = GradientPosition(rect, y, flags);
-            std::array<float, 4> color;
-            for (int i = 0; i < 4; ++i)
-                color[i] = static_cast<float>(top.Byte(i)) + t * static_cast<float>(bottom.Byte(i) - top.Byte(i));
+            const TColorFloats color = ColorBetween(top, bottom, GradientPosition(rect, y, flags));
             DitherGradientRow({area.Left, y, area.Right, y + 1}, color, std::min(alpha, kFullAlpha));
         }
     }
@@ -53,7 +51,7 @@ void TDIB::FillGradientV(const TRect& rect, TPixel top, TPixel bottom, int alpha
         ResetDitherOrigin();
 }
 
-void TDIB::DitherGradientRow(const TRect& row, const std::array<float, 4>& color, int alpha) {
+void TDIB::DitherGradientRow(const TRect& row, const TColorFloats& color, int alpha) {
     // Turns rounding to the nearest into rounding down.
     constexpr double kAlmostHalf = 0.4999999702;
     TPixelPattern pattern;

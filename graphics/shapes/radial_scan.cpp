@@ -58,7 +58,7 @@ std::array<PixelSpan, 2> RadialScan::Between(int y, float inner, float outer) co
 void BlendSpan(TDIB& bitmap, const PixelSpan& span, TPixel color, const std::int32_t* strengths) {
     for (int i = 0; i < span.Count(); ++i) {
         if (strengths[i] > 0)
-            bitmap.BlendPixelProc(span.left + i, span.y, color, std::min(strengths[i], kFullAlpha));
+            bitmap.BlendPixelProc(span.left + i, span.y, color, strengths[i]);
     }
 }
 

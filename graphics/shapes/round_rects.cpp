@@ -43,7 +43,8 @@ void FillRoundCorner(TDIB& bitmap, const RoundBox& box, const Corner& corner, in
     const ScopedClip clip(bitmap, box.Square(corner), TEngineSync::Skip);
     const int cx = corner.left ? box.Left + box.radius : box.Right - box.radius - 1;
     const int cy = corner.top ? box.Top + box.radius : box.Bottom - box.radius - 1;
-    bitmap.FillCircleAA(cx, cy, inner, box.radius + 1, color, static_cast<float>(alpha) / kFullAlpha);
+    bitmap.FillCircleAA(cx, cy, inner, box.radius + 1, color,
+                        static_cast<float>(std::min(alpha, kFullAlpha)) / kFullAlpha);
 }
 
 // The two bands do not overlap, so a translucent frame is even.
@@ -63,9 +64,8 @@ void FrameSquareCorner(TDIB& bitmap, const TRect& square, const Corner& corner, 
 
 // What FillGradientV with open ends gives `row` rows down a rectangle.
 TPixel GradientColorAt(TPixel top, TPixel bottom, int row, int height) {
-    const TColorFloats start = ColorToFloats(top);
     const float position = static_cast<float>(row + 1) / static_cast<float>(height + 1);
-    return FloatsToColor(AddFloats4(start, ScaleFloats4(SubFloats4(ColorToFloats(bottom), start), position)));
+    return FloatsToColor(ColorBetween(top, bottom, position));
 }
 
 }  // namespace

@@ -139,6 +139,13 @@ TEST(Glows, FallOffWithTheirShapeBlendedOrAdded) {
     }
 }
 
+TEST(Glows, AnAlphaAboveOneAddsMoreThanTheColor) {
+    TDIB bitmap(kSize, kSize);
+    bitmap.SetPixelMode(TPixelMode::Add);
+    bitmap.FillGlowAA(30, 28, 25, 0.5f, TPixel(0x00333333), 3, 0);
+    EXPECT_TRUE(Shows(bitmap, [](double x, double y) { return 0.6 * GlowAt(x, y, 0); }));
+}
+
 TEST(Glows, ScaleTheWholeClipWithAnOrderedDither) {
     TDIB bitmap(kSize, kSize);
     bitmap.FillRect(bitmap.GetBoundsRect(), kWhite);
