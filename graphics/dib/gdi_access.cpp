@@ -33,7 +33,7 @@ private:
 TDIBInfo InfoOfRows(const TDIBSharedImage& image, int rows) {
     TDIBInfo info = image.PixelInfo();
     info.Header.biHeight = -rows;
-    info.Header.biSizeImage = static_cast<DWORD>(rows * image.Stride());
+    info.Header.biSizeImage = static_cast<DWORD>(rows) * image.Stride();
     return info;
 }
 

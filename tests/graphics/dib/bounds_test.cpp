@@ -9,25 +9,42 @@
 namespace zazodi::test {
 namespace {
 
-// A bitmap in the middle of a larger buffer, which shows any write that strays.
-class FencedBitmap {
+// Each row has a page to itself, amid pages that must not be touched. It lies at one end of that page, where a stray
+// read faults; a stray write at the other end shows in the fence.
+class GuardedBitmap {
 public:
-    static constexpr int kSide = 8;
-
-    explicit FencedBitmap(int bits)
-        : bitmap(TDIB::CreateFromBuffer(&buffer_[kStride * kSide + kStride / 3], bits ? kSide : 0, kSide, kStride,
-                                        bits)) {}
+    GuardedBitmap(TSize size, int bits, bool at_page_end, bool bottom_up)
+        : row_bytes_((size.Width * bits + 7) / 8),
+          row_start_(at_page_end ? kPage - row_bytes_ : 0),
+          bitmap(TDIB::CreateFromBuffer(Page(bottom_up ? size.Height - 1 : 0) + row_start_, bits ? size.Width : 0,
+                                        size.Height, bottom_up ? -kStride : kStride, bits)) {
+        for (int y = 0; y < size.Height; ++y)
+            std::memset(VirtualAlloc(Page(y), kPage, MEM_COMMIT, PAGE_READWRITE), kFence, kPage);
+    }
+    ~GuardedBitmap() { VirtualFree(reserved_, 0, MEM_RELEASE); }
 
     bool FenceIntact() {
-        for (int y = 0; y < bitmap.Height(); ++y)
-            std::memset(bitmap.RawBits() + y * kStride, kFence, kSide * bitmap.BitCount() / 8);
-        return std::ranges::count(buffer_, kFence) == std::ssize(buffer_);
+        for (int y = 0; y < bitmap.Height(); ++y) {
+            std::memset(Page(y) + row_start_, kFence, row_bytes_);
+            if (std::count(Page(y), Page(y) + kPage, kFence) != kPage)
+                return false;
+        }
+        return true;
     }
 
 private:
-    static constexpr int kStride = 3 * 4 * kSide;
+    static constexpr int kPage = 4096;
+    static constexpr int kStride = 2 * kPage;
+    static constexpr int kReservedRows = 64;
     static constexpr std::uint8_t kFence = 0x5A;
-    std::vector<std::uint8_t> buffer_ = std::vector<std::uint8_t>(3 * kSide * kStride, kFence);
+
+    std::uint8_t* Page(int row) const {
+        return static_cast<std::uint8_t*>(reserved_) + (kReservedRows / 2 + row) * kStride;
+    }
+
+    void* reserved_ = VirtualAlloc(nullptr, kReservedRows* kStride, MEM_RESERVE, PAGE_NOACCESS);
+    int row_bytes_;
+    int row_start_;
 
 public:
     TDIB bitmap;
@@ -41,16 +58,20 @@ TEST(Bounds, NoRectangleOrDepthReachesOutsideTheImage) {
     const auto rect = [&] { return TRect{low(), low(), high(), high()}; };
     const auto depth = [&] { return pick({0, 1, 4, 8, 16, 24, 24, 32, 32, 32}); };
 
+    const auto flip = [&] { return random() % 2 == 0; };
+    const auto real = [&] { return static_cast<float>(flip() ? low() : high()) + 0.3f; };
+    const auto filter = [&] { return static_cast<TResampleFilter>(pick({1, 2, 8, 16})); };
+    const auto factor = [&] { return pick({1, 30, 70, 100, 150, 900}) / 100.0; };
+
     for (int round = 0; round < 3000; ++round) {
-        FencedBitmap fenced(depth());
-        TDIB& dest = fenced.bitmap;
+        GuardedBitmap guarded_dest({pick({1, 7, 8, 21}), 8}, depth(), flip(), flip());
+        TDIB& dest = guarded_dest.bitmap;
         dest.MoveOrigin(pick({-3, 0, 2}), pick({-3, 0, 2}));
         dest.SetClipRect(round % 2 ? rect() : TRect{-99, -99, 99, 99});
         dest.SetPixelMode(static_cast<TPixelMode>(pick({0, 0, 1, 2, 3, 4})));
         dest.ChannelIndex = pick({0, 3, 40});
-        TDIBmp source;
-        source.SetSizeEx(pick({0, 5, 20}), 6, std::max(depth(), 1));
-        source.DrawMode = dmAlphaBlend;
+        GuardedBitmap guarded_source({pick({0, 1, 5, 20}), 6}, flip() ? dest.BitCount() : depth(), flip(), flip());
+        TDIB& source = guarded_source.bitmap;
         source.MoveOrigin(pick({-3, 0, 2}), 0);
         const int alpha = pick({MinInt, -100, 100, 256, MaxInt});
 
@@ -68,18 +89,27 @@ TEST(Bounds, NoRectangleOrDepthReachesOutsideTheImage) {
         dest.PremultiplyAlpha(rect());
         dest.UnpremultiplyAlpha(rect());
         dest.Mirror(rect(), TMirrorAxis::Both);
+        dest.FillRoundRect(rect(), high(), kRed, alpha, RoundTL);
+        dest.FillRoundRectGradient(rect(), high(), kRed, kBlue, alpha, RoundBR);
+        dest.FrameRoundRect(rect(), high(), high(), kRed, alpha, RoundTR);
+        dest.FillCircleAA(real(), real(), flip() ? 0 : real(), real(), kRed);
+        dest.FillArcAA(real(), real(), real(), real(), kWhite, 1, 3, TArcFlag::Rings, 0, 1, 1, 0);
+        dest.FillGlowAA(real(), real(), real(), real(), kWhite, 1, real());
         source.CopyRectTo(dest, low(), low(), rect());
         source.CopyAreaTo(dest, low(), low(), low(), low(), high(), high());
         source.CopyRectWithBorder(dest, low(), low(), rect(), {low(), 1, 2, low()}, round % 2);
         source.DrawPremulTo(dest, low(), low(), rect(), alpha);
         source.ComposeTo(dest, low(), low(), dest, low(), low(), rect(), TAlphaType::Xor, alpha, alpha);
-        source.ResizeRectTo(dest, rect(), rect(), 1.5, 0.7, low(), 0,
-                            {TResampleFilter::Lanczos, static_cast<TResampleBorder>(pick({0, 0x10000, 0x20000}))});
+        source.ResizeRectTo(dest, rect(), rect(), factor(), factor(), low(), 0,
+                            {filter(), static_cast<TResampleBorder>(pick({0, 0x10000, 0x20000}))});
         source.WarpQuadTo(dest, rect(), rect(), {{{0, 0}, {5, 0}, {5, 5}, {0, 5}}},
-                          {{{-9, -9}, {30, -5}, {20, 20}, {-5, 30}}}, TResampleFilter::Linear);
+                          {{{-9, -9}, {30, -5}, {20, 20}, {-5, 30}}}, filter());
         source.BlendRectTo(dest, low(), low(), rect(), alpha);
-        source.DrawTo(dest, low(), low(), rect());
-        ASSERT_TRUE(fenced.FenceIntact()) << "round " << round;
+        TDIBmp strip;
+        strip.Assign(&source);
+        strip.DrawMode = dmAlphaBlend;
+        strip.DrawTo(dest, low(), low(), rect());
+        ASSERT_TRUE(guarded_dest.FenceIntact() && guarded_source.FenceIntact()) << "round " << round;
     }
 }
 
