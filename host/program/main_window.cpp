@@ -21,6 +21,8 @@ constexpr int kBarHeight = 42;
 constexpr int kMargin = 8;
 constexpr int kLineHeight = 22;
 
+constexpr int kScreenGap = 32;
+
 constexpr int kMinTempo = 40;
 constexpr int kMaxTempo = 240;
 
@@ -63,15 +65,19 @@ UniqueFont MessageFont() {
     return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
-HWND CreateFrame(WNDPROC procedure) {
+// The frame opens at the top right, clear of the place where the character first appears.
+HWND CreateFrame(WNDPROC procedure, int width) {
     const WNDCLASSW window_class{.lpfnWndProc = procedure,
                                  .hInstance = GetModuleHandleW(nullptr),
                                  .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                                  .hbrBackground = GetSysColorBrush(COLOR_BTNFACE),
                                  .lpszClassName = L"ZazodiHost"};
     RegisterClassW(&window_class);
-    const HWND window = CreateWindowExW(0, window_class.lpszClassName, kTitle, kStyle, 40, 40, 0, 0, nullptr, nullptr,
-                                        window_class.hInstance, nullptr);
+    RECT work_area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work_area, 0);
+    const int left = std::max(work_area.left, work_area.right - width - kScreenGap);
+    const HWND window = CreateWindowExW(0, window_class.lpszClassName, kTitle, kStyle, left, work_area.top + kScreenGap,
+                                        0, 0, nullptr, nullptr, window_class.hInstance, nullptr);
     if (!window)
         throw Exception(L"Cannot open a window.");
     return window;
@@ -103,7 +109,8 @@ void ShowError(HWND owner, const std::exception& error) {
     MessageBoxW(owner, (ours ? ours->Message() : Widen(error.what())).c_str(), kTitle, MB_ICONERROR);
 }
 
-TMainWindow::TMainWindow() : ppi_(ScreenPPI()), font_(MessageFont()), window_(CreateFrame(WindowProc)), plug_(window_) {
+TMainWindow::TMainWindow()
+    : ppi_(ScreenPPI()), font_(MessageFont()), window_(CreateFrame(WindowProc, Scaled(kMinWidth))), plug_(window_) {
     CreateControls();
     plug_.SongPosition = [this] { return transport_.Position(); };
     plug_.OnHint = [this](const std::string& text) { ShowHint(text); };
@@ -187,7 +194,6 @@ void TMainWindow::CreateControls() {
     }
     SendMessageW(Item(kTempo), TBM_SETRANGE, FALSE, MAKELPARAM(kMinTempo, kMaxTempo));
     SendMessageW(Item(kTempo), TBM_SETPOS, TRUE, transport_.Tempo());
-    EnableWindow(Item(kKeys), FALSE);
 }
 
 void TMainWindow::Arrange() {
