@@ -117,7 +117,7 @@ TFrameRect TCustomQuickBtn::PaintFrame(TDIB& dib, const TRect& rect) {
     const int border = GetBorderWidth();
     if (border > 0) {
         TColorShades surroundings;
-        InitColorShades(surroundings, GetParentBackColor(this), kDefaultBevelDepth);
+        InitColorShades(surroundings, GetParentBackColor(this).Opaque(), kDefaultBevelDepth);
         PaintQuickBorderDIB(BorderStyle(), dib, rect, surroundings);
     }
     const TRect body = rect.Grown(-border, -border);
