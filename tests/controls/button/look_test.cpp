@@ -14,6 +14,7 @@ using ButtonLook = ButtonFixture;
 constexpr TColor kInk{0xCBC7C1};
 
 void SetFont(TCustomQuickBtn* button, const wchar_t* preset = L"P_Normal", TColor color = kInk) {
+    button->SetParentFont(false);
     button->QuickFont()->SetName(preset);
     button->QuickFont()->SetColor(color);
 }
@@ -135,7 +136,7 @@ public:
         });
         window.ScaleTo(ppi_);
         if (progress > 0) {
-            button->FXAttack = progress;
+            button->FXAttack = 1;
             button->StartFX(true, false);
             button->FXAttack = std::max(1, progress - button->FXProgress());
             clock.TickAfter(1);
@@ -201,6 +202,7 @@ TEST_P(ButtonSheets, AlignmentsAndArrows) {
             button->Glyph().SetSizeEx(12, 12, 32);
             button->Glyph().DrawMode = dmAlphaBlend;
             button->Glyph().FillRoundRect({0, 0, 12, 12}, 5, TPixel(0xFFE85028));
+            button->Glyph().Changed();
         });
     }
     const struct {

@@ -4,6 +4,7 @@
 #include "controls/core/quick_menu_link.h"
 #include "forms/combo/quick_combo.h"
 #include "tests/support/controls/test_window.h"
+#include "tests/support/forms/menu_script.h"
 #include "tests/support/framework/message_pump.h"
 #include "tests/support/framework/user_input.h"
 #include "tests/support/runtime/manual_clock.h"
@@ -57,6 +58,7 @@ protected:
     }
 
     TManualClock clock;
+    IQuickMenus* const real_menus = QuickMenus;
     TScriptedMenus menus;
     ScopedValue<IQuickMenus*> scripted{QuickMenus, &menus};
     TTestWindow window;
@@ -101,6 +103,18 @@ TEST_F(Combo, OpensItsListOnlyWhenThereIsAChoice) {
     EXPECT_EQ(Pick(L"c"), L"a\\b* - c ");
     EXPECT_EQ(Pick(L"c"), L"a\\b - c* ");
     EXPECT_EQ(changes, L"c");
+}
+
+TEST_F(Combo, StaysDownUnderTheRealMenuAndTakesItsChoice) {
+    QuickMenus = real_menus;
+    combo->SetItems({L"a", L"-Title", L"b"});
+    TMenuScript script;
+    script.Then([&] { EXPECT_TRUE(combo->Down()); }).Click(L"b");
+    PressMouse(combo, kInside);
+    EXPECT_TRUE(PumpUntil([&] { return !changes.empty(); }));
+    EXPECT_EQ(changes, L"b");
+    EXPECT_FALSE(combo->Down());
+    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(Combo, SortedOrderFollowsEveryChangeAndSkipsSeparators) {
