@@ -44,7 +44,13 @@ std::vector<std::uint8_t> Inflate(std::span<const Bytes> pieces, std::size_t wan
         throw std::bad_alloc();
     const ScopeExit end([&] { inflateEnd(&stream); });
 
+    // Most pictures fit what their data could be expected to yield, and are then never moved.
+    constexpr std::size_t kUsualPacking = 32;
+    std::size_t packed = 0;
+    for (const Bytes& piece : pieces)
+        packed += piece.size();
     std::vector<std::uint8_t> out;
+    out.reserve(std::min(wanted + 1, packed * kUsualPacking));
     // One byte of room beyond the image lets the stream reach its own checksum; surplus data fills it and is ignored.
     for (int status = Z_OK; status != Z_STREAM_END && out.size() - stream.avail_out <= wanted;) {
         if (stream.avail_out == 0) {
@@ -115,11 +121,24 @@ void StoreRow(const Layout& layout, const Pass& pass, const std::uint8_t* row, i
     }
 }
 
+// The format of nearly every sprite sheet, without the choices that StoreRow makes for each pixel.
+void StoreRgbaRow(const Layout&, const Pass& pass, const std::uint8_t* row, int y, TPngPicture& picture) {
+    std::uint8_t* const color = picture.ScanLine(y);
+    std::uint8_t* const alpha = picture.AlphaScanLine(y);
+    for (std::size_t left = pass.columns, x = pass.left, step = pass.step_x; left > 0; --left, x += step, row += 4) {
+        color[3 * x] = row[2];
+        color[3 * x + 1] = row[1];
+        color[3 * x + 2] = row[0];
+        alpha[x] = row[3];
+    }
+}
+
 // Answers where the next pass starts.
 std::uint8_t* DecodePass(const Layout& layout, const Pass& pass, std::uint8_t* data, TPngPicture& picture) {
     constexpr decltype(&StoreRow<1>) kByDepthLog2[] = {StoreRow<1>, StoreRow<2>, StoreRow<4>, StoreRow<8>,
                                                        StoreRow<16>};
-    const auto store_row = kByDepthLog2[std::countr_zero(static_cast<unsigned>(layout.depth))];
+    const bool rgba = layout.color_type == TPngColorType::RGBA && layout.depth == 8;
+    const auto store_row = rgba ? StoreRgbaRow : kByDepthLog2[std::countr_zero(static_cast<unsigned>(layout.depth))];
     const std::vector<std::uint8_t> zeros(layout.RowBytes(pass.columns));
     const std::uint8_t* above = zeros.data();
     for (int j = 0; j < pass.rows; ++j) {
