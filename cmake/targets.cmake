@@ -28,7 +28,7 @@ add_custom_target(product)
 
 # zazodi_dll(<name> <sources>): <name>_x64.dll, exporting only what is marked for export.
 function(zazodi_dll name)
-    add_library(${name} MODULE ${ARGN})
+    add_library(${name} MODULE ${ARGN} ${PROJECT_SOURCE_DIR}/base/unload_runtime.cpp)
     set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}_x64)
     target_link_options(${name} PRIVATE -Wl,--exclude-all-symbols)
     install(TARGETS ${name} LIBRARY DESTINATION .)

@@ -41,6 +41,33 @@ TEST_F(Loading, UnloadsWithoutATraceAndLoadsAgain) {
     }
 }
 
+std::int64_t HeapBytesInUse() {
+    HANDLE heaps[16];
+    std::int64_t total = 0;
+    for (const HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+            total += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
+    }
+    return total;
+}
+
+TEST_F(Loading, GivesItsMemoryBack) {
+    const auto heap_after_use = [&] {
+        const host::TPlugLibrary loaded;
+        TRecordingHost user(main_window.Handle());
+        EXPECT_TRUE(user.Create(loaded));
+        user.ShowEditor(main_window.Handle());
+        AwaitTicks(user);
+        user.Destroy();
+        return HeapBytesInUse();
+    };
+    host.Destroy();
+    library.reset();
+    const std::int64_t before = heap_after_use();
+    // The system keeps a little for itself each time.
+    EXPECT_LT(heap_after_use() - before, 50'000);
+}
+
 TEST_F(Loading, UnloadingUnderALivingInstanceIsReportedAndHarmless) {
     TRecordingHost forgetful(main_window.Handle());
     TVidavPlug* const forgotten = library->EntryPoint()(&forgetful, 0);
