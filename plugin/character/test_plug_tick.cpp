@@ -80,16 +80,19 @@ void TTestPlug::FadeFlash() {
     }
 }
 
+// A flood of notes must not hold the tick up: it takes no more than the ring holds now, and updates each control once.
 void TTestPlug::DrainQueue() {
-    // The ring holds no more than this now, and a flood of notes must not keep the tick from ending.
+    std::array<bool, kParamCount> out_of_date{};
     for (int left = Queue.Count(); left > 0; --left) {
         const TLFFIFOMsg* const message = Queue.ReadNext();
         if (!message)
-            return;
-        if (message->Msg == kUpdateControlMessage) {
-            const auto index = static_cast<int>(message->Param1);
+            break;
+        if (message->Msg == kUpdateControlMessage)
+            out_of_date[message->Param1] = true;
+    }
+    for (int index = 0; index < kParamCount; ++index) {
+        if (out_of_date[index])
             AccessParam(index, Params[index], kParamUpdateControl);
-        }
     }
 }
 

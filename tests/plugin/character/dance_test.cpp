@@ -8,6 +8,7 @@
 namespace {
 
 std::atomic<int> allocations = 0;
+std::atomic<int> releases = 0;
 
 }  // namespace
 
@@ -17,11 +18,12 @@ void* operator new(std::size_t size) {
 }
 
 void operator delete(void* memory) noexcept {
+    releases += memory != nullptr;
     std::free(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    operator delete(memory);
 }
 
 namespace zazodi::test {
@@ -184,6 +186,21 @@ TEST_F(Dance, ADroppedFileIsAnsweredButNotLoaded) {
     target.OnDrop(&target, {}, {}, effect);
     EXPECT_EQ(AnimForms.Count(), 1);
     EXPECT_EQ(host.SheetPath(), "");
+}
+
+TEST_F(Dance, AnInstanceFreesAllThatItAllocates) {
+    const auto blocks_after_a_life = [&] {
+        host.Create();
+        host.ShowEditor(main_window.Handle());
+        PumpMessages();
+        host.LoadState(host.SaveState());
+        host.Destroy();
+        host.TakeLog();
+        return allocations - releases;
+    };
+    blocks_after_a_life();
+    const int before = blocks_after_a_life();
+    EXPECT_EQ(blocks_after_a_life(), before);
 }
 
 TEST_F(Dance, ASteadyTickAllocatesNothingNorDoesANote) {
