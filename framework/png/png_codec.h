@@ -38,8 +38,7 @@ struct TPngPicture {
     const std::uint8_t* AlphaScanLine(int y) const { return Alpha.data() + std::ptrdiff_t{y} * Width; }
 };
 
-// Reads every colour type, depth and interlace method. Raises EInvalidGraphic for a damaged or oversized image; memory
-// for pixels is taken only as far as the compressed data really yields them.
+// Reads every colour type, depth and interlace method. Raises EInvalidGraphic for a damaged or oversized image.
 TPngPicture DecodePng(std::span<const std::uint8_t> file);
 
 inline constexpr int kDefaultPngCompression = 7;

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <new>
 
-#include "base/scope_exit.h"
+#include "base/simd.h"
 #include "framework/png/png_filters.h"
-#include "framework/png/png_layout.h"
+#include "framework/png/png_reader.h"
 
 namespace zazodi {
 namespace png {
@@ -35,41 +36,67 @@ std::vector<Pass> PassesOf(const Layout& layout) {
     return passes;
 }
 
-// The buffer grows with what the data yields, never straight to the size that the header promises.
-std::vector<std::uint8_t> Inflate(std::span<const Bytes> pieces, std::size_t wanted) {
-    constexpr std::size_t kFirstRoom = 1 << 16;
-    constexpr std::size_t kLargestStep = 1 << 28;
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        throw std::bad_alloc();
-    const ScopeExit end([&] { inflateEnd(&stream); });
+// The image data, unpacked a row at a time.
+class Inflater {
+public:
+    explicit Inflater(std::span<const Bytes> pieces) : pieces_(pieces) {
+        if (inflateInit(&stream_) != Z_OK)
+            throw std::bad_alloc();
+    }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    ~Inflater() { inflateEnd(&stream_); }
 
-    // Most pictures fit what their data could be expected to yield, and are then never moved.
+    void Read(std::span<std::uint8_t> out) {
+        if (!Fill(out))
+            Reject(L"is damaged: pixels are missing");
+    }
+
+    // Asking for one byte more lets the stream reach its own checksum. Surplus data is ignored.
+    void Finish() {
+        std::uint8_t surplus = 0;
+        Fill({&surplus, 1});
+    }
+
+private:
+    // False when the stream ends first.
+    bool Fill(std::span<std::uint8_t> out) {
+        stream_.next_out = out.data();
+        stream_.avail_out = static_cast<uInt>(out.size());
+        while (stream_.avail_out > 0) {
+            for (; stream_.avail_in == 0 && !pieces_.empty(); pieces_ = pieces_.subspan(1)) {
+                stream_.next_in = pieces_.front().data();
+                stream_.avail_in = static_cast<uInt>(pieces_.front().size());
+            }
+            const int status = inflate(&stream_, Z_NO_FLUSH);
+            if (status == Z_STREAM_END)
+                break;
+            if (status != Z_OK)
+                Reject(L"is damaged: its pixels cannot be unpacked");
+        }
+        return stream_.avail_out == 0;
+    }
+
+    z_stream stream_{};
+    std::span<const Bytes> pieces_;
+};
+
+// A header that promises far more than data of that size usually yields is believed only after a trial run.
+void CheckDataYieldsImage(const Layout& layout) {
     constexpr std::size_t kUsualPacking = 32;
     std::size_t packed = 0;
-    for (const Bytes& piece : pieces)
+    for (const Bytes& piece : layout.image_data)
         packed += piece.size();
-    std::vector<std::uint8_t> out;
-    out.reserve(std::min(wanted + 1, packed * kUsualPacking));
-    // One byte of room beyond the image lets the stream reach its own checksum; surplus data fills it and is ignored.
-    for (int status = Z_OK; status != Z_STREAM_END && out.size() - stream.avail_out <= wanted;) {
-        if (stream.avail_out == 0) {
-            const std::size_t done = out.size();
-            out.resize(std::min(wanted + 1, done + std::clamp(done * 3, kFirstRoom, kLargestStep)));
-            stream.next_out = out.data() + done;
-            stream.avail_out = static_cast<uInt>(out.size() - done);
-        }
-        for (; stream.avail_in == 0 && !pieces.empty(); pieces = pieces.subspan(1)) {
-            stream.next_in = pieces.front().data();
-            stream.avail_in = static_cast<uInt>(pieces.front().size());
-        }
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END)
-            Reject(L"is damaged: its pixels cannot be unpacked");
-    }
-    if (out.size() - stream.avail_out < wanted)
-        Reject(L"is damaged: pixels are missing");
-    return out;
+    std::size_t promised = 0;
+    for (const Pass& pass : PassesOf(layout))
+        promised += (1 + layout.RowBytes(pass.columns)) * pass.rows;
+    if (promised <= packed * kUsualPacking)
+        return;
+
+    Inflater inflater(layout.image_data);
+    std::vector<std::uint8_t> scrap(1 << 16);
+    for (std::size_t done = 0; done < promised; done += scrap.size())
+        inflater.Read(std::span(scrap).first(std::min(scrap.size(), promised - done)));
 }
 
 template <int Depth>
@@ -108,62 +135,64 @@ TPixel PixelAt(const Layout& layout, const std::uint8_t* row, std::size_t x) {
 }
 
 template <int Depth>
-void StoreRow(const Layout& layout, const Pass& pass, const std::uint8_t* row, int y, TPngPicture& picture) {
-    std::uint8_t* const color = picture.ScanLine(y);
-    std::uint8_t* const alpha = layout.has_transparency ? picture.AlphaScanLine(y) : nullptr;
-    for (std::size_t i = 0, x = pass.left, count = pass.columns; i < count; ++i, x += pass.step_x) {
-        const TPixel pixel = PixelAt<Depth>(layout, row, i);
-        color[3 * x] = static_cast<std::uint8_t>(pixel.B());
-        color[3 * x + 1] = static_cast<std::uint8_t>(pixel.G());
-        color[3 * x + 2] = static_cast<std::uint8_t>(pixel.R());
-        if (alpha)
-            alpha[x] = static_cast<std::uint8_t>(pixel.A());
-    }
+void UnpackRow(const Layout& layout, const std::uint8_t* row, std::span<TPixel> pixels) {
+    for (std::size_t x = 0; x < pixels.size(); ++x)
+        pixels[x] = PixelAt<Depth>(layout, row, x);
 }
 
-// The format of nearly every sprite sheet, without the choices that StoreRow makes for each pixel.
-void StoreRgbaRow(const Layout&, const Pass& pass, const std::uint8_t* row, int y, TPngPicture& picture) {
-    std::uint8_t* const color = picture.ScanLine(y);
-    std::uint8_t* const alpha = picture.AlphaScanLine(y);
-    for (std::size_t left = pass.columns, x = pass.left, step = pass.step_x; left > 0; --left, x += step, row += 4) {
-        color[3 * x] = row[2];
-        color[3 * x + 1] = row[1];
-        color[3 * x + 2] = row[0];
-        alpha[x] = row[3];
-    }
+// The format of nearly every sprite sheet needs only red and blue exchanged.
+void UnpackRgbaRow(const Layout&, const std::uint8_t* row, std::span<TPixel> pixels) {
+    using namespace simd;
+    const auto exchange = [](U8x16 bytes) {
+        const auto colors = As<U32x4>(bytes);
+        return As<U8x16>((colors & 0xFF00FF00) | (colors >> 16 & 0xFF) | (colors & 0xFF) << 16);
+    };
+    Transform(reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size_bytes(), exchange, row);
 }
 
-// Answers where the next pass starts.
-std::uint8_t* DecodePass(const Layout& layout, const Pass& pass, std::uint8_t* data, TPngPicture& picture) {
-    constexpr decltype(&StoreRow<1>) kByDepthLog2[] = {StoreRow<1>, StoreRow<2>, StoreRow<4>, StoreRow<8>,
-                                                       StoreRow<16>};
+void DecodePass(const Layout& layout, const Pass& pass, Inflater& inflater, const TPngReader::TRowSink& sink) {
+    constexpr decltype(&UnpackRow<1>) kByDepthLog2[] = {UnpackRow<1>, UnpackRow<2>, UnpackRow<4>, UnpackRow<8>,
+                                                        UnpackRow<16>};
     const bool rgba = layout.color_type == TPngColorType::RGBA && layout.depth == 8;
-    const auto store_row = rgba ? StoreRgbaRow : kByDepthLog2[std::countr_zero(static_cast<unsigned>(layout.depth))];
-    const std::vector<std::uint8_t> zeros(layout.RowBytes(pass.columns));
-    const std::uint8_t* above = zeros.data();
+    const auto unpack = rgba ? UnpackRgbaRow : kByDepthLog2[std::countr_zero(static_cast<unsigned>(layout.depth))];
+
+    // Each begins with the byte that names its filter.
+    std::vector<std::uint8_t> row(1 + layout.RowBytes(pass.columns));
+    std::vector<std::uint8_t> above(row.size());
+    std::vector<TPixel> pixels(pass.columns);
     for (int j = 0; j < pass.rows; ++j) {
-        const std::uint8_t filter = *data++;
-        if (filter >= kFilterCount)
+        inflater.Read(row);
+        if (row[0] >= kFilterCount)
             Reject(L"is damaged: a row has an unknown filter");
-        UndoFilter(static_cast<Filter>(filter), {data, zeros.size()}, above, layout.RowBytes(1));
-        store_row(layout, pass, data, pass.top + j * pass.step_y, picture);
-        above = data;
-        data += zeros.size();
+        UndoFilter(static_cast<Filter>(row[0]), std::span(row).subspan(1), &above[1], layout.RowBytes(1));
+        unpack(layout, &row[1], pixels);
+        sink({.Y = pass.top + j * pass.step_y, .Left = pass.left, .Step = pass.step_x, .Pixels = pixels});
+        row.swap(above);
     }
-    return data;
 }
 
 }  // namespace
 }  // namespace png
 
-TPngPicture DecodePng(std::span<const std::uint8_t> file) {
-    const png::Layout layout = png::ReadLayout(file);
-    const std::vector<png::Pass> passes = png::PassesOf(layout);
-    std::size_t size = 0;
-    for (const png::Pass& pass : passes)
-        size += (1 + layout.RowBytes(pass.columns)) * pass.rows;
-    std::vector<std::uint8_t> rows = png::Inflate(layout.image_data, size);
+TPngReader::TPngReader(std::span<const std::uint8_t> file) : layout_(png::ReadLayout(file)) {
+    png::CheckDataYieldsImage(layout_);
+}
 
+void TPngReader::ReadRows(const TRowSink& sink) const {
+    png::Inflater inflater(layout_.image_data);
+    for (const png::Pass& pass : png::PassesOf(layout_))
+        png::DecodePass(layout_, pass, inflater, sink);
+    inflater.Finish();
+}
+
+void TPngRow::StoreColors(std::uint8_t* line) const {
+    for (std::size_t i = 0; i < Pixels.size(); ++i)
+        std::memcpy(line + 3 * (Left + i * Step), &Pixels[i], 3);
+}
+
+TPngPicture DecodePng(std::span<const std::uint8_t> file) {
+    const TPngReader reader(file);
+    const png::Layout& layout = reader.Layout();
     TPngPicture picture = TPngPicture::Blank(layout.width, layout.height);
     picture.ColorType = layout.color_type;
     picture.BitDepth = layout.depth;
@@ -172,9 +201,11 @@ TPngPicture DecodePng(std::span<const std::uint8_t> file) {
     if (layout.has_transparency)
         picture.Alpha.resize(static_cast<std::size_t>(layout.width) * layout.height);
 
-    std::uint8_t* next = rows.data();
-    for (const png::Pass& pass : passes)
-        next = png::DecodePass(layout, pass, next, picture);
+    reader.ReadRows([&](const TPngRow& row) {
+        row.StoreColors(picture.ScanLine(row.Y));
+        for (std::size_t i = 0; layout.has_transparency && i < row.Pixels.size(); ++i)
+            picture.AlphaScanLine(row.Y)[row.Left + i * row.Step] = static_cast<std::uint8_t>(row.Pixels[i].A());
+    });
     return picture;
 }
 

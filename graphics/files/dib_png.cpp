@@ -4,30 +4,33 @@
 
 #include "base/numeric.h"
 #include "framework/drawing/png_image.h"
+#include "framework/png/png_reader.h"
 #include "framework/system/file_stream.h"
 #include "graphics/dib.h"
-#include "runtime/signal/ipp.h"
 
 namespace zazodi {
 namespace {
 
 constexpr double kInchesPerMetre = 39.37007874015748;
 
-void CopyWithAlpha(const TPngPicture& picture, TDIB& bitmap) {
-    constexpr int kAlphaByte = 3;
-    const TSize size{picture.Width, picture.Height};
-    bitmap.SetSizeEx(size.Width, size.Height, 32);
-    ippiCopy_8u_C3AC4R(picture.Color.data(), static_cast<int>(picture.Stride()), bitmap.RawBits(), bitmap.Stride(),
-                       size);
-    ippiCopy_8u_C1C4R(picture.Alpha.data(), size.Width, bitmap.RawBits() + kAlphaByte, bitmap.Stride(), size);
+void ReadWithAlpha(const TPngReader& png, TDIB& bitmap) {
+    bitmap.SetSizeEx(png.Layout().width, png.Layout().height, 32);
+    png.ReadRows([&](const TPngRow& row) {
+        TPixel* const first = bitmap.Pixels32(row.Left, row.Y);
+        if (row.Step == 1) {
+            std::ranges::copy(row.Pixels, first);
+        } else {
+            for (std::size_t i = 0; i < row.Pixels.size(); ++i)
+                first[i * row.Step] = row.Pixels[i];
+        }
+    });
     if (bitmap.Premultiplied)
         bitmap.PremultiplyAlpha(bitmap.GetBoundsRect());
 }
 
-// The picture's colour rows are laid out as those of a 24-bit bitmap.
-void CopyWithoutAlpha(const TPngPicture& picture, TDIB& bitmap) {
-    bitmap.SetSizeEx(picture.Width, picture.Height, 24);
-    std::ranges::copy(picture.Color, bitmap.RawBits());
+void ReadWithoutAlpha(const TPngReader& png, TDIB& bitmap) {
+    bitmap.SetSizeEx(png.Layout().width, png.Layout().height, 24);
+    png.ReadRows([&](const TPngRow& row) { row.StoreColors(bitmap.ScanLine(row.Y)); });
 }
 
 TPngPicture ColorsOf(const TDIB& bitmap) {
@@ -59,19 +62,18 @@ void FillPng(TPngImage& png, const TDIB& bitmap, bool uncompressed) {
 }  // namespace
 
 void TDIB::LoadPNG(TStream& stream) {
-    TPngImage png;
-    png.LoadFromStream(stream);
-    const TPngPicture& picture = png.Picture;
+    const std::vector<std::uint8_t> file = stream.ReadToEnd(kLargestGraphicFile);
+    const TPngReader png(file);
 
     // Always a new image: the old one may be shared, and must survive a failure.
     TDIB loaded;
     loaded.Premultiplied = Premultiplied;
-    if (picture.ColorType == TPngColorType::RGBA && picture.BitDepth == 8)
-        CopyWithAlpha(picture, loaded);
+    if (png.Layout().color_type == TPngColorType::RGBA && png.Layout().depth == 8)
+        ReadWithAlpha(png, loaded);
     else
-        CopyWithoutAlpha(picture, loaded);
+        ReadWithoutAlpha(png, loaded);
     AttachImage(loaded.Image());
-    DPI = std::max(Round(picture.PixelsPerMetreX / kInchesPerMetre), kBaseDPI);
+    DPI = std::max(Round(png.Layout().per_metre_x / kInchesPerMetre), kBaseDPI);
     Changed();
 }
 

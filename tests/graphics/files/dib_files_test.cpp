@@ -117,6 +117,27 @@ TEST(DibFiles, OnlyEightBitRgbaKeepsItsTransparency) {
     EXPECT_EQ(bitmap.DPI, 96);
 }
 
+// The codec's own tests hold DecodePng to an independent reader on these same files.
+TEST(DibFiles, EveryKindOfPngLandsOnTheSamePixelsAsInThePngClass) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(test::FixturePath("framework/png/seeds/png"))) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const TPngPicture picture = DecodePng(test::ReadBytes(entry.path()));
+        TDIB bitmap;
+        bitmap.Premultiplied = false;
+        bitmap.LoadPNGFile(entry.path().wstring());
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                const std::uint8_t* const pixel = bitmap.PixelAddress(x, y);
+                ASSERT_TRUE(std::equal(pixel, pixel + 3, picture.ScanLine(y) + 3 * x));
+                ASSERT_TRUE(bitmap.BitCount() == 24 || pixel[3] == picture.AlphaScanLine(y)[x]);
+            }
+        }
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
 TEST(DibFiles, PngsAreSavedAsStoredWithoutAlpha) {
     TDIB bitmap(64, 64);
     *bitmap.Pixels32(0, 0) = TPixel(0x80402010);
