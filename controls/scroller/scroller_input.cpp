@@ -47,6 +47,8 @@ void TQuickScroller::MouseDownAt(TMouseButton button, TShiftState shift, TPoint 
         return;
     }
     BeginMouseCapture(this);
+    if (Destroying())
+        return EndMouseCapture(this);
     drag_ = {.Zone = zone, .LastPixel = pixel};
     if (selects && (button == mbRight || shift.Has(ssCtrl))) {
         drag_.Mode = TDragMode::NewSelection;

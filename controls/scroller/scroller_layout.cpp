@@ -140,6 +140,7 @@ int TQuickScroller::PageCount() const {
 void TQuickScroller::Layout() {
     if (!knob_ || Loading() || Destroying())
         return;
+    const TKeepAlive keep(this);
     const int line = Metrics().LineWidth;
     const bool paged = options_.Has(nbPages);
     geometry_.PageWidth = paged ? Thickness() : 0;
@@ -159,12 +160,13 @@ void TQuickScroller::Layout() {
 
 void TQuickScroller::LayOutArrows() {
     for (TQuickScrollerBtn* const arrow : arrows_) {
-        if (!arrow)
+        if (!arrow || Destroying())
             return;
         const int start = arrow->Index() == 0 ? 0 : AxisLength() - arrows_width_;
         arrow->SetBoundsRect(Span(start, start + arrows_width_));
-        arrow->SetEnabled(Enabled());
         arrow->SetVisible(ArrowsShown());
+        // Last, because disabling a held arrow fires OnRelease.
+        arrow->SetEnabled(Enabled());
     }
 }
 

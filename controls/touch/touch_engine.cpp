@@ -1,6 +1,7 @@
 #include "controls/touch/touch_engine.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "base/numeric.h"
@@ -113,6 +114,7 @@ void TTouchEngine::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == current_window_) {
         current_window_ = nullptr;
         contacts_.SetCount(0);
+        group_count_ = 0;
     }
 }
 
@@ -189,7 +191,7 @@ void TTouchEngine::DispatchAndPrune() {
 bool TTouchEngine::DeliverNextGroup() {
     for (int start = 0, end = 0; start < contacts_.Count(); start = end) {
         end = GroupEnd(start);
-        const std::ranges::subrange group(contacts_.begin() + start, contacts_.begin() + end);
+        const std::span group(contacts_.begin() + start, contacts_.begin() + end);
         TControl* const control = contacts_[start]->Control;
         if (!control || std::ranges::none_of(group, HasNews))
             continue;

@@ -5,6 +5,7 @@
 #include "controls/core/quick_menu_link.h"
 #include "controls/menu/quick_popup_menu.h"
 #include "controls/paint/paint_root.h"
+#include "framework/forms/screen.h"
 #include "framework/system/string_list.h"
 #include "graphics/fonts/quick_font.h"
 #include "runtime/os_functions.h"
@@ -153,6 +154,34 @@ TEST_F(QuickControl, LosingTheCaptureEndsAWindowlessDragOnce) {
         EXPECT_EQ(releases, (std::vector<TPoint>{{5, 5}, kCaptureLostPos, kCaptureLostPos}));
     }
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QuickControl, ANewCursorShowsAtOnceOnlyForTheControlThatHasTheMouse) {
+    TBox* const box = Add(Bounds(10, 10, 20, 20));
+    TBox* const other = Add(Bounds(50, 10, 20, 20));
+    MoveMouse(box, {5, 5});
+    box->SetCursor(crCross);
+    other->SetCursor(crHandPoint);
+    EXPECT_EQ(GetCursor(), Screen->Cursors(crCross));
+
+    other->SetMouseCapture(true);
+    other->SetCursor(crSizeNS);
+    box->SetCursor(crSizeWE);
+    EXPECT_EQ(GetCursor(), Screen->Cursors(crSizeNS));
+}
+
+TEST_F(QuickControl, AWindowGivesUpTheFocusAndItsGestures) {
+    TPane* const pane = Add<TPane>(Bounds(10, 10, 20, 20));
+    pane->SetFocus();
+    ASSERT_TRUE(pane->Focused());
+    pane->RemoveFocus();
+    EXPECT_FALSE(pane->Focused());
+
+    pane->Touch.InteractiveGestures = igPan;
+    pane->Touch.InteractiveGestureOptions = igoParentPassthrough;
+    root_->Touch.SetTabletOptions(toFlickFallbackKeys);
+    EXPECT_EQ(pane->Touch.InteractiveGestures, TInteractiveGestures{});
+    EXPECT_FALSE(pane->Touch.InteractiveGestureOptions.Has(igoParentPassthrough));
 }
 
 TEST_F(QuickControl, ContextMenuNeedsTheRightPressOnTheSameControl) {

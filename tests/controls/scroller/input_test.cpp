@@ -153,6 +153,12 @@ TEST_F(ScrollerInput, NothingLeavesADragBehind) {
             EXPECT_FALSE(doomed || IsRelativeDragRunning() || GetCapture()) << button;
         }
     }
+
+    // Taking the mouse over from the knob is a change of capture, and so a MouseUp.
+    const TWeakRef<TQuickScroller> doomed = AddScroller(10);
+    doomed->OnMouseUp = [](TComponent* sender, auto...) { sender->Free(); };
+    PressMouse(doomed, {5, 8}, mbLeft, ssAlt);
+    EXPECT_FALSE(doomed || IsRelativeDragRunning() || GetCapture());
 }
 
 }  // namespace
