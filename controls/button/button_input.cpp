@@ -111,6 +111,12 @@ void TCustomQuickBtn::MouseUp(TMouseButton button, TShiftState shift, int x, int
         EndPress(shift);
 }
 
+// A click that opens the button's menu begins no press, and the button stays down while the menu has the mouse.
+void TCustomQuickBtn::CaptureLost() {
+    if (Pressing())
+        TCustomSelector::CaptureLost();
+}
+
 void TCustomQuickBtn::EndPress(TShiftState shift) {
     down_before_press_.reset();
     if (!options2_.Has(tbStayDown) && !options_.Has(tbOnOver))

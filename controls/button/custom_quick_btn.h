@@ -178,6 +178,7 @@ protected:
     void WMContextMenu(TMessage& message) override;
     void CMMouseEnter(TMessage& message) override;
     void CMMouseLeave(TMessage& message) override;
+    void CaptureLost() override;
     void CMEnabledChanged(TMessage& message) override;
     void CMColorChanged(TMessage& message) override;
     void CMTextChanged(TMessage& message) override;

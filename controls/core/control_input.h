@@ -4,9 +4,6 @@
 
 namespace zazodi {
 
-// Where MouseUp is said to happen when a drag ends because the capture was lost.
-inline constexpr TPoint kCaptureLostPos{-1, -1};
-
 // The control that took the mouse through BeginMouseCapture. Only ever compared.
 inline const TControl* CaptureOwner = nullptr;
 

@@ -97,13 +97,6 @@ void TQuickGraphicControl::WMRButtonDown(TMessage& message) {
     TQuickCanvasOwner::WMRButtonDown(message);
 }
 
-// The framework ends only a press of the left button.
-void TQuickGraphicControl::WMCancelMode(TMessage& message) {
-    if (CaptureOwner == this && MouseCapture() && !ControlState.Has(csLButtonDown))
-        MouseUp(mbLeft, {}, kCaptureLostPos.X, kCaptureLostPos.Y);
-    TQuickCanvasOwner::WMCancelMode(message);
-}
-
 void TQuickGraphicControl::WMContextMenu(TMessage& message) {
     if (RightClickControl == this)
         TQuickCanvasOwner::WMContextMenu(message);

@@ -6,8 +6,6 @@ namespace zazodi {
 
 // The base of the windowless custom-drawn controls. To derive: override Paint and draw into PaintDIB(), scaling by
 // Metrics(). The control counts as opaque, and must then cover its bounds, until SetTransparent(true).
-//
-// A drag that loses the mouse capture ends in MouseUp(mbLeft) at kCaptureLostPos (controls/core/control_input.h).
 class TQuickGraphicControl : public TQuickCanvasOwner<TQuickControlBase<TControl>> {
 public:
     bool Solid() const { return QuickFlags().Has(qfSolid); }
@@ -38,7 +36,6 @@ protected:
     void WMPaint(TMessage& message) override;
     void WMWindowPosChanged(TMessage& message) override;
     void WMRButtonDown(TMessage& message) override;
-    void WMCancelMode(TMessage& message) override;
     void WMContextMenu(TMessage& message) override;
     void CMVisibleChanged(TMessage& message) override;
     void CMCursorChanged(TMessage& message) override;

@@ -160,9 +160,10 @@ void TQuickWinControl::WMEraseBkgnd(TMessage& message) {
         message.Result = 1;
 }
 
+// A window that called BeginMouseCapture overrides this to end its own drag.
 void TQuickWinControl::WMCaptureChanged(TMessage& message) {
     if (CaptureOwner != this)
-        MouseUp(mbLeft, {}, kCaptureLostPos.X, kCaptureLostPos.Y);
+        CaptureLost();
     TQuickControlBase::WMCaptureChanged(message);
 }
 

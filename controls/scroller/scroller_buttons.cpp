@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/core/control_input.h"
 #include "controls/core/control_tools.h"
 #include "controls/cursors/glyph_cursors.h"
 #include "controls/scroller/scroller_painters.h"
@@ -108,10 +107,6 @@ void TQuickScrollerBtn::MouseDown(TMouseButton button, TShiftState shift, int x,
         TQuickScrollerPart::MouseDown(button, shift, x, y);
     else
         Scroller.MouseDownAt(button, shift, InScroller(x, y), TQuickScroller::TZone::Track);
-}
-
-void TQuickScrollerBtn::CaptureLost() {
-    MouseUp(mbLeft, {}, kCaptureLostPos.X, kCaptureLostPos.Y);
 }
 
 void TQuickScrollerBtn::SetDown(bool value) {

@@ -58,7 +58,6 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
-    void CaptureLost() override;
 
 private:
     void StepAndRepeat(int delay_ms);

@@ -129,7 +129,6 @@ protected:
     void TearDown() override;
     void Loaded() override;
     void UpdateClientRect() override;
-    void CaptureLost() override;
 
     virtual void SetDisplayPosition(double pos);
     // Without DisplayChanged.

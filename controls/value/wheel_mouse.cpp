@@ -49,7 +49,7 @@ void TCustomWheel::MouseDown(TMouseButton button, TShiftState shift, int x, int 
         ResetToDefault();
         if (!Destroying())
             MouseUp(button, shift, x, y);
-        ReleaseCapture();
+        SetCaptureControl(nullptr);
         return;
     }
     pause_bypass_ = shift.HasAny({ssShift, ssCtrl});
@@ -189,10 +189,6 @@ void TCustomWheel::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     if (drag_state_ == TWheelDragState::Value || IsPageStepping())
         EndPress(shift);
     TCustomSelector::MouseUp(button, shift, x, y);
-}
-
-void TCustomWheel::CaptureLost() {
-    MouseUp(mbLeft, {}, kCaptureLostPos.X, kCaptureLostPos.Y);
 }
 
 void TCustomWheel::EndPress(TShiftState shift) {

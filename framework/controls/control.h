@@ -222,8 +222,9 @@ protected:
     virtual void SetZOrderPosition(int position);
     // Invalidates the control's place in its parent, even when the control is hidden.
     virtual void InvalidateControl();
-    // Another window of ours has taken the mouse from this windowless control, which will get no MouseUp.
-    virtual void CaptureLost() {}
+    // A windowless control has lost the mouse without letting go of it, so the release will never come. This ends
+    // the press with MouseUp(mbLeft) at kCaptureLostPos.
+    virtual void CaptureLost();
     void DoMouseDown(const TMessage& message, TMouseButton button, TShiftState shift);
     void DoMouseUp(const TMessage& message, TMouseButton button);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/flags.h"
+#include "base/geometry.h"
 #include "base/win32.h"
 #include "framework/menus/hotkey.h"
 
@@ -12,6 +13,9 @@ enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDoub
 using TShiftState = TFlags<TShiftStateFlag>;
 
 enum TMouseActivate { maDefault, maActivate, maActivateAndEat, maNoActivate, maNoActivateAndEat };
+
+// Where MouseUp is said to happen when a press ends because the mouse capture was lost.
+inline constexpr TPoint kCaptureLostPos{-1, -1};
 
 // Added to the key flags of a click that is posted again, since Windows then forgets its source.
 inline constexpr WPARAM kTouchClickMark = 0x4000;

@@ -14,7 +14,7 @@ TWeakRef<TControl> capturing_child;
 // The control that has had CM_MOUSEENTER and no CM_MOUSELEAVE since.
 TWeakRef<TControl> hovered;
 
-// Stands for "nowhere" in a release that ends a cancelled press, and for the keyboard in WM_CONTEXTMENU.
+// Stands for the keyboard in WM_CONTEXTMENU.
 constexpr TPoint kNoPoint{-1, -1};
 
 TWinControl* WindowOf(TControl* control) {
@@ -67,7 +67,9 @@ TControl* GetCaptureControl() {
 
 void SetCaptureControl(TControl* control) {
     const TWeakRef<TControl> wanted = control;
-    capturing_child = nullptr;
+    // A child that lets go knows that it does; one that is robbed is told by WMCaptureChanged.
+    if (!control || control == capturing_child.get())
+        capturing_child = nullptr;
     ReleaseCapture();
     TWinControl* const window = wanted ? WindowOf(wanted) : nullptr;
     if (!window || !window->Handle())
@@ -128,6 +130,10 @@ void TControl::DoMouseDown(const TMessage& message, TMouseButton button, TShiftS
 void TControl::DoMouseUp(const TMessage& message, TMouseButton button) {
     if (!ControlStyle.Has(csNoStdEvents) && !Destroying())
         MouseUp(button, KeysToShiftState(message.WParam), message.Pos().X, message.Pos().Y);
+}
+
+void TControl::CaptureLost() {
+    DoMouseUp({WM_LBUTTONUP, 0, PointToLParam(kCaptureLostPos)}, mbLeft);
 }
 
 void TControl::PressButton(TMessage& message, TMouseButton button, TShiftState shift) {
@@ -220,7 +226,7 @@ void TControl::WMCancelMode(TMessage& message) {
     ControlState.Exclude({csClicked, csLButtonDown});
     SetMouseCapture(false);
     if (pressed)
-        Perform(WM_LBUTTONUP, 0, PointToLParam(kNoPoint));
+        Perform(WM_LBUTTONUP, 0, PointToLParam(kCaptureLostPos));
     DefaultHandler(message);
 }
 
@@ -356,19 +362,15 @@ void TWinControl::WMCaptureChanged(TMessage& message) {
     const auto next = reinterpret_cast<HWND>(message.LParam);
     if (TControl* const child = next == handle_ ? nullptr : std::exchange(capturing_child, nullptr).get()) {
         child->ControlState.Exclude({csClicked, csLButtonDown});
-        // The release will never come, so the press ends here; unless a menu of ours has taken it over.
         const TKeepAlive keep(child);
-        if (!FindControl(next))
-            child->DoMouseUp({WM_LBUTTONUP, 0, PointToLParam(kNoPoint)}, mbLeft);
-        else
-            child->CaptureLost();
+        child->CaptureLost();
     }
     DefaultHandler(message);
 }
 
 void TWinControl::WMCancelMode(TMessage& message) {
     if (TControl* const holder = GetCaptureControl(); holder && holder != this && WindowOf(holder) == this)
-        holder->Perform(WM_CANCELMODE);
+        ReleaseCapture();
     TControl::WMCancelMode(message);
 }
 

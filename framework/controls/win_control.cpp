@@ -87,7 +87,8 @@ void TWinControl::RemoveControl(TControl* control) {
         std::erase(win_controls_, windowed);
         std::erase(tab_list_, windowed);
     } else {
-        control->SetMouseCapture(false);
+        if (control->MouseCapture())
+            ReleaseCapture();
         if (control->visible_ && !Destroying())
             control->InvalidateControl();
         std::erase(graphic_controls_, control);

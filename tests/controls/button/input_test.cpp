@@ -59,6 +59,17 @@ TEST_F(ButtonInput, PressesDragsAndReleases) {
     }
 }
 
+TEST_F(ButtonInput, APressEndsWhenAnotherWindowOfOursTakesTheMouse) {
+    button->SetStayDown(false);
+    PressMouse(button, kInside);
+    SetCapture(window.Form()->Handle());
+    EXPECT_FALSE(button->Down());
+    ReleaseCapture();
+    MoveMouse(button, kInside);
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ButtonInput, DisablingEndsThePressAndTheCapture) {
     button->SetFXType(FX_Blend);
     PressMouse(button, kInside);

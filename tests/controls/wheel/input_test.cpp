@@ -82,12 +82,38 @@ TEST_F(WheelInput, APenIsFasterAndGetsFinerToTheSide) {
     EXPECT_EQ(CursorPos(), wheel->ClientToScreen({132, 28}));
 }
 
-TEST_F(WheelInput, NothingLeavesADragBehind) {
-    PressMouse(wheel, kMiddle);
-    SetCapture(window.Form()->Handle());
-    EXPECT_FALSE(CursorHidden() || wheel->Pressed()) << "the capture was taken away";
-    ReleaseCapture();
+TEST_F(WheelInput, HoweverTheMouseIsLostTheDragEndsOnce) {
+    TWinControl* const root = window.Root();
+    TProbeWheel* const sibling = AddWheel();
+    sibling->SetLeft(0);
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"to nobody", ReleaseCapture},
+        {"to another window", [&] { SetCapture(window.Form()->Handle()); }},
+        {"to a sibling", [&] { sibling->SetMouseCapture(true); }},
+        {"to the parent", [&] { root->SetMouseCapture(true); }},
+        {"cancelled", [&] { SendMessageW(root->Handle(), WM_CANCELMODE, 0, 0); }},
+        {"with the window", [&] { root->RecreateWnd(); }},
+        {"with the parent", [&] { wheel->SetParent(nullptr); }},
+    };
+    int mouse_ups = 0;
+    wheel->OnMouseUp = [&](auto...) { ++mouse_ups; };
+    for (const auto& [name, lose] : losses) {
+        for (const TMouseButton button : {mbLeft, mbX2}) {
+            SCOPED_TRACE(name);
+            wheel->SetParent(root);
+            mouse_ups = 0;
+            PressMouse(wheel, kMiddle, button);
+            ASSERT_TRUE(CursorHidden());
+            lose();
+            EXPECT_FALSE(CursorHidden() || wheel->Pressed());
+            EXPECT_EQ(mouse_ups, 1);
+            ReleaseCapture();
+            wheel->MouseUp(button, {}, 0, 0);
+        }
+    }
+}
 
+TEST_F(WheelInput, NothingLeavesADragBehind) {
     ASSERT_TRUE(BeginRelativeDrag(nullptr, {50, 50}, {}));
     ClickMouse(wheel, kMiddle);
     EXPECT_FALSE(wheel->Pressed()) << "another drag was running";
@@ -107,6 +133,8 @@ TEST_F(WheelInput, NothingLeavesADragBehind) {
 
 TEST_F(WheelInput, MiddleButtonAndAltReset) {
     wheel->SetDefaultValue(7);
+    int mouse_ups = 0;
+    wheel->OnMouseUp = [&](auto...) { ++mouse_ups; };
     for (const auto& [button, held] : {std::pair{mbMiddle, TShiftState{}}, {mbLeft, ssAlt}}) {
         wheel->SetValue(500);
         PressMouse(wheel, kMiddle, button, held);
@@ -114,6 +142,7 @@ TEST_F(WheelInput, MiddleButtonAndAltReset) {
         EXPECT_FALSE(wheel->Pressed() || GetCapture());
     }
     EXPECT_EQ(releases, 2);
+    EXPECT_EQ(mouse_ups, 2);
 }
 
 TEST_F(WheelInput, TheRightButtonJumpsAndThenDragsAtFullSpeed) {
