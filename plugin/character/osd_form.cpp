@@ -10,6 +10,7 @@
 #include "plugin/character/test_plug.h"
 #include "plugin/editor/synth_form.h"
 #include "runtime/windows/windows_tools.h"
+#include "runtime/tools/random.h"
 
 namespace zazodi {
 namespace {

@@ -9,6 +9,7 @@
 #include "plugin/character/sprite_sheet.h"
 #include "plugin/editor/synth_form.h"
 #include "runtime/timing/anim_timer_client.h"
+#include "runtime/tools/random.h"
 
 namespace zazodi {
 namespace {

@@ -1,11 +1,10 @@
 #include "plugin/model/dance.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <random>
 
 #include "base/numeric.h"
+#include "runtime/tools/random.h"
 
 namespace zazodi {
 namespace {
@@ -40,11 +39,6 @@ TFrameMix MixAt(float phase, float blend) {
     if (into_fade >= 0)
         mix.Alpha -= Round(into_fade * TFrameMix::kUnmixed / blend);
     return mix;
-}
-
-int Random(int count) {
-    static std::minstd_rand generator(std::chrono::steady_clock::now().time_since_epoch().count());
-    return std::uniform_int_distribution(0, count - 1)(generator);
 }
 
 int RandomFreestyleRow(int num_moves) {

@@ -35,8 +35,6 @@ struct TFrameMix {
 // `blend` is the share of each frame's time in which it fades into the next.
 TFrameMix MixAt(float phase, float blend);
 
-// 0 to count - 1. For the user-interface thread only.
-int Random(int count);
 // Any move's row but the idle one, where there is a choice.
 int RandomFreestyleRow(int num_moves);
 
