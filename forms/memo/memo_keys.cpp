@@ -67,8 +67,9 @@ bool TQuickCustomMemo::RunEditCommand(UINT command) {
 // --- Dialog keys
 
 void TQuickCustomMemo::WMGetDlgCode(TMessage& message) {
-    // Characters too, or a typed letter would press the button that has it as its hot key.
-    message.Result = DLGC_WANTARROWS | (Editing() ? DLGC_WANTCHARS : 0) | (options_.Has(qmUseTab) ? DLGC_WANTTAB : 0);
+    // Characters too, or a typed letter would press the button that has it as its hot key. Escape is the dialog's.
+    const bool types = Editing() && message.WParam != VK_ESCAPE;
+    message.Result = DLGC_WANTARROWS | (types ? DLGC_WANTCHARS : 0) | (options_.Has(qmUseTab) ? DLGC_WANTTAB : 0);
 }
 
 void TQuickCustomMemo::CMDialogKey(TMessage& message) {
