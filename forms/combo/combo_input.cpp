@@ -3,6 +3,7 @@
 #include "controls/core/control_input.h"
 #include "controls/menu/menu_builder.h"
 #include "forms/combo/quick_combo.h"
+#include "forms/name_dialog/name_edit.h"
 #include "framework/forms/application.h"
 
 namespace zazodi {
@@ -42,6 +43,13 @@ void TQuickCombo::MouseDown(TMouseButton button, TShiftState shift, int x, int y
         ResetByMouse(button, shift, x, y);
     else if (HasChoice())
         DropDown();
+}
+
+void TQuickCombo::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    const TKeepAlive keep(this);
+    TCustomQuickBtn::MouseUp(button, shift, x, y);
+    if (button == mbRight && Options().Has(tbCanEdit) && !Destroying())
+        RenameSelected([](TPoint at, std::wstring& name) { return EditNameOnly(at.X, at.Y, L"Name", name); });
 }
 
 void TQuickCombo::ResetByMouse(TMouseButton button, TShiftState shift, int x, int y) {

@@ -46,6 +46,7 @@ public:
     void RenameSelected(const TAskForName& ask);
 
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     bool DoMouseWheel(TShiftState shift, int wheel_delta, TPoint screen_pos) override;
 
     // Where the menu splits an item's text into submenus, or with tbNoTree into headers. Empty, it lists them flat.

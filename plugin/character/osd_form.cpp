@@ -9,8 +9,8 @@
 #include "plugin/character/sprite_sheet.h"
 #include "plugin/character/test_plug.h"
 #include "plugin/editor/synth_form.h"
-#include "runtime/windows/windows_tools.h"
 #include "runtime/tools/random.h"
+#include "runtime/windows/windows_tools.h"
 
 namespace zazodi {
 namespace {
