@@ -98,7 +98,8 @@ TQuickBtn* AddOpenButton(TWinControl* panel) {
     button->SetStyle(FS_Sober);
     button->SetColor(kButtonColor);
     button->SetAllCorners(BC_Rounded_Light);
-    button->SetOption({tbShowPressed, tbBorder, tbTextCenterGlyph}, true);
+    button->SetOptions({tbShowPressed, tbHasDownGlyph, tbBorder, tbTransparent});
+    button->SetBorderStyleEx({bsxSingle, bsxOpaque});
     button->SetCaption(kOpenFolderGlyph);
     button->Touch.SetTabletOptions(toFlickFallbackKeys);
     SetFont(button, L"P_OVGlyphs", kDimTextColor);
