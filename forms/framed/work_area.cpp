@@ -1,18 +1,14 @@
 #include "forms/framed/work_area.h"
 
-#include <algorithm>
-
 #include "framework/forms/screen.h"
+#include "runtime/tools/rect_tools.h"
 
 namespace zazodi {
 
 void StartWorkArea() {
     TRect all = Screen->WorkAreaRect();
-    for (const TMonitor& monitor : Screen->Monitors()) {
-        const TRect& area = monitor.WorkareaRect;
-        all = {std::min(all.Left, area.Left), std::min(all.Top, area.Top), std::max(all.Right, area.Right),
-               std::max(all.Bottom, area.Bottom)};
-    }
+    for (const TMonitor& monitor : Screen->Monitors())
+        all = UnitedRect(all, monitor.WorkareaRect);
     WorkAreaUnion = all;
 }
 

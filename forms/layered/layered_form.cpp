@@ -2,18 +2,16 @@
 #include "forms/layered/layered_form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/scope_exit.h"
 #include "forms/framed/insets.h"
+#include "runtime/tools/rect_tools.h"
 
 namespace zazodi {
 namespace {
 
 constexpr TRect kFirstContent{32, 32, 64, 64};
-
-TRect Union(const TRect& a, const TRect& b) {
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
 
 }  // namespace
 
@@ -53,7 +51,7 @@ bool TLayeredForm::ResizeBuffer(int width, int height) {
 void TLayeredForm::InvalidateRect(const TRect& rect) {
     if (!HandleAllocated() || rect.Empty())
         return;
-    const TRect merged = dirty_rect_.Empty() ? rect : Union(dirty_rect_, rect);
+    const TRect merged = dirty_rect_.Empty() ? rect : UnitedRect(dirty_rect_, rect);
     if (std::exchange(dirty_rect_, merged) != merged)
         ::InvalidateRect(WindowHandle(), nullptr, FALSE);
 }

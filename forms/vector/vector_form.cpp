@@ -186,6 +186,7 @@ void TVectorForm::UpdateGlass(bool force) {
 
 // The framework calls this whenever the frame, the window or the desktop's composition has changed.
 void TVectorForm::UpdateGlassFrame() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the framed form in between switches the glass off.
     TForm::UpdateGlassFrame();
     GlassState.Set(gsExtended, GlassFrameExtended());
 }

@@ -48,6 +48,11 @@ constexpr TRect ClippedRect(TRect r, const TRect& clip) {
     return r;
 }
 
+// The smallest rectangle around both. An empty one counts like any other.
+constexpr TRect UnitedRect(const TRect& a, const TRect& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
 constexpr void MoveRect(TRect& r, int dx, int dy) {
     r = r.Moved(dx, dy);
 }

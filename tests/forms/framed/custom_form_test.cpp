@@ -266,6 +266,14 @@ TEST_F(CustomForm, WheelGoesUnderTheMouseUnlessItIsCaptured) {
     EXPECT_EQ(turns, 2);
 }
 
+TEST_F(CustomForm, DisabledFormShowsTheArrow) {
+    auto* const form = ShowForm<TCustomWPForm>(Bounds(100, 100, 300, 200));
+    SetCursor(Screen->Cursors(crSizeWE));
+    const auto window = reinterpret_cast<WPARAM>(form->Handle());
+    EXPECT_EQ(form->Perform(WM_SETCURSOR, window, MAKELPARAM(HTERROR, WM_MOUSEMOVE)), TRUE);
+    EXPECT_EQ(GetCursor(), Screen->Cursors(crDefault));
+}
+
 TEST_F(CustomForm, FrameBandsAttractAFinger) {
     static std::vector<TRect> offered;
     const ScopedValue recorder(os::EvaluateProximityToRect, [](const RECT* r, auto, auto) -> BOOL {
