@@ -75,6 +75,7 @@ void TCustomForm::Dispatch(TMessage& message) {
     case WM_NCACTIVATE:            return WMNCActivate(message);
     case WM_COMMAND:               return WMCommand(message);
     case WM_CLOSE:                 return WMClose(message);
+    case WM_NCDESTROY:             return WMNCDestroy(message);
     case WM_GETMINMAXINFO:         return WMGetMinMaxInfo(message);
     case WM_SIZING:                return WMSizing(message);
     case WM_DWMCOMPOSITIONCHANGED: return WMDwmCompositionChanged(message);
@@ -282,7 +283,14 @@ TCloseAction TCustomForm::AskCloseAction() {
 
 void TCustomForm::Release() {
     if (Handle())
-        PostMessageW(Handle(), CM_RELEASE, 0, 0);
+        releasing_ = PostMessageW(Handle(), CM_RELEASE, 0, 0);
+}
+
+void TCustomForm::WMNCDestroy(TMessage& message) {
+    TCustomControl::Dispatch(message);
+    // The window has gone with its owner, and the posted message with the window.
+    if (releasing_)
+        Free();
 }
 
 void TCustomForm::Activate() {

@@ -143,6 +143,7 @@ private:
     void AnnounceActivation(bool active);
     TCloseAction AskCloseAction();
     void RunModalLoop();
+    void WMNCDestroy(TMessage& message);
     void FocusActiveControl();
 
     TWeakRef<TWinControl> active_control_;
@@ -151,6 +152,7 @@ private:
     TBorderIcons border_icons_{biSystemMenu, biMinimize, biMaximize};
     TFormStyle form_style_ = fsNormal;
     TWindowState window_state_ = wsNormal;
+    bool releasing_ = false;
     bool active_ = false;
     bool announced_active_ = false;
     bool appearing_ = false;
