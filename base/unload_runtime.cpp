@@ -51,7 +51,8 @@ std::atomic_ref<char> GuardByte(__guard* guard, TGuardByte which) {
 extern "C" __cxa_eh_globals* __cxa_get_globals() noexcept {
     std::byte** blocks = nullptr;
     asm("movq %%gs:%c1, %0" : "=r"(blocks) : "i"(kThreadBlocksInTeb));
-    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(&eh_globals_template) - _tls_used.StartAddressOfRawData;
+    const std::uintptr_t offset =
+        reinterpret_cast<std::uintptr_t>(&eh_globals_template) - _tls_used.StartAddressOfRawData;
     return reinterpret_cast<__cxa_eh_globals*>(blocks[_tls_index] + offset);
 }
 

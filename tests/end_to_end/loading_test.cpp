@@ -1,13 +1,9 @@
 // Loading and unloading the library, also where something is missing or the host misbehaves.
-#include <filesystem>
-
-#include "framework/system/module.h"
+#include "tests/end_to_end/child_process.h"
 #include "tests/end_to_end/library_fixture.h"
 
 namespace zazodi::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 class Loading : public LibraryFixture {
 protected:
@@ -83,40 +79,11 @@ TEST_F(Loading, UnloadingUnderALivingInstanceIsReportedAndHarmless) {
     EXPECT_EQ(GetWindow(main_window.Handle(), GW_CHILD), nullptr);
 }
 
-// Runs one of the Child tests in a copy of this program, in a folder that lacks one of the product's files.
-DWORD RunChild(const std::wstring& test, const fs::path& missing) {
-    const fs::path source = host::ProgramFolder();
-    const fs::path folder = fs::temp_directory_path() / (L"zazodi" + std::to_wstring(GetCurrentProcessId()));
-    fs::create_directories(folder / "Artwork");
-    fs::copy_file(GetModuleName(nullptr), folder / "child.exe");
-    for (const fs::path file :
-         {"Zazodi_x64.dll", "Divivuv_x64.dll", "Zovedo_x64.dll", "Artwork/Dance.png", "Artwork/Dance.txt"}) {
-        if (file.filename() != missing)
-            fs::copy_file(source / file, folder / file);
-    }
-
-    std::wstring command =
-        L"child --gtest_brief=1 --gtest_also_run_disabled_tests --gtest_filter=DISABLED_Child." + test;
-    STARTUPINFOW startup{.cb = sizeof startup};
-    PROCESS_INFORMATION child{};
-    DWORD exit_code = STILL_ACTIVE;
-    if (CreateProcessW((folder / "child.exe").c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &startup, &child)) {
-        const UniqueHandle<HANDLE, CloseHandle> process(child.hProcess), thread(child.hThread);
-        if (WaitForSingleObject(child.hProcess, 60'000) != WAIT_OBJECT_0)
-            TerminateProcess(child.hProcess, STILL_ACTIVE);
-        GetExitCodeProcess(child.hProcess, &exit_code);
-    }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    return exit_code;
-}
-
 TEST(Installation, WhatIsMissingIsToldOnceAndBreaksNothingElse) {
     EXPECT_EQ(RunChild(L"WithoutSignalLibrary", "Divivuv_x64.dll"), 0u);
     EXPECT_EQ(RunChild(L"WithoutFontCache", "Zovedo_x64.dll"), 0u);
-    EXPECT_EQ(RunChild(L"WithoutArtwork", "Dance.png"), 0u);
-    EXPECT_EQ(RunChild(L"WithoutArtwork", "Dance.txt"), 0u);
+    EXPECT_EQ(RunChild(L"WithoutArtwork", "Artwork/Dance.png"), 0u);
+    EXPECT_EQ(RunChild(L"WithoutArtwork", "Artwork/Dance.txt"), 0u);
 }
 
 TEST(Installation, TheProcessMayExitWithAnInstanceAlive) {
