@@ -75,7 +75,8 @@ void TQuickScroller::SmoothTick() {
         changed |= shown.Value != before;
         arrived &= std::abs(shown.Value - target) <= RestThreshold();
     };
-    follow(*shown_position_, position_);
+    if (shown_position_)
+        follow(*shown_position_, position_);
     if (shown_length_)
         follow(*shown_length_, sel_length_);
     if (arrived)
