@@ -163,7 +163,8 @@ bool TWinControl::TakeKey(const TMessage& message) {
 
 bool TWinControl::IsMenuKey(TMessage& message) {
     const TShortCut shortcut = ShortCutFromKeyMessage(message.WParam, message.LParam);
-    for (TWinControl* control = this; control; control = control->parent_) {
+    // A menu's handlers run before it knows its answer.
+    for (TWeakRef<TWinControl> control = this; control; control = control ? control->parent_ : nullptr) {
         if (TPopupMenu* const menu = control->GetPopupMenu(); menu && menu->IsShortCut(shortcut))
             return true;
     }

@@ -358,6 +358,14 @@ void TWinControl::MouseLeftWindow() {
         SetHovered(nullptr);
 }
 
+// Windows tells a window that it destroys neither that the capture has ended nor that the mouse has left.
+void TWinControl::LetGoOfMouse() {
+    if (GetCapture() == handle_)
+        ReleaseCapture();
+    if (!Destroying())
+        MouseLeftWindow();
+}
+
 void TWinControl::WMCaptureChanged(TMessage& message) {
     const auto next = reinterpret_cast<HWND>(message.LParam);
     if (TControl* const child = next == handle_ ? nullptr : std::exchange(capturing_child, nullptr).get()) {

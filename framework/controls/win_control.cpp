@@ -59,6 +59,8 @@ void TWinControl::InsertControl(TControl* control) {
     TWinControl* const windowed = control->AsWinControl();
     if (windowed) {
         windowed->DestroyHandle();
+        if (windowed->Destroying())
+            return;
         windowed->parent_window_ = nullptr;
         windowed->entered_ = nullptr;
         win_controls_.push_back(windowed);

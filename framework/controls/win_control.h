@@ -232,6 +232,7 @@ private:
     bool RouteMouseMessage(TMessage& message);
     void TrackHover(TPoint pos);
     void MouseLeftWindow();
+    void LetGoOfMouse();
     TControl* MouseTarget(TPoint pos);
     bool TakeKey(const TMessage& message);
     bool IsMenuKey(TMessage& message);

@@ -91,9 +91,7 @@ void TWinControl::ReceiveMessage(TMessage& message) {
     });
     switch (message.Msg) {
     case WM_DESTROY:
-        // The capture would go with the window unannounced, and leave a drag running.
-        if (GetCapture() == handle_)
-            ReleaseCapture();
+        LetGoOfMouse();
         DestroyWnd();
         break;
     case WM_PRINTCLIENT:

@@ -95,6 +95,25 @@ TEST_F(Mouse, EnterLeaveAndHintsNeedNoLoopOfOurs) {
     EXPECT_EQ(TakeLog(), (TLog{"box enter", "box leave"}));
 }
 
+TEST_F(Mouse, APressAndAHoverEndWithTheirWindow) {
+    const std::function<void(TWinControl*)> removals[] = {
+        [](TWinControl* panel) { panel->SetParent(nullptr); },
+        [](TWinControl* panel) { DestroyWindow(panel->Handle()); },
+    };
+    for (const auto& remove : removals) {
+        auto* const panel = Add<TPanel>(form.get(), {100, 10, 200, 60});
+        auto* const inner = Add<TBox>(panel);
+        MoveMouse(inner, {1, 1});
+        PressMouse(inner, {1, 1});
+        Watch(inner, "inner");
+        inner->OnMouseLeave = Logs("inner leave");
+        remove(panel);
+        EXPECT_EQ(TakeLog(), (TLog{"inner up0 -1,-1", "inner leave"}));
+        panel->Free();
+        ReleaseMouse(form.get(), {250, 150});
+    }
+}
+
 TEST_F(Mouse, TheCursorIsThatOfTheControlUnlessTheScreenOverridesIt) {
     box->SetCursor(crIBeam);
     MoveMouse(box, {1, 1});
@@ -247,6 +266,21 @@ TEST_F(Keyboard, DialogKeysAndShortcutsWorkInAPanelUnderAForeignWindow) {
     SetFocus(host.Handle());
     EXPECT_EQ(log, (TLog{"enter plain", "escape", "exit plain", "enter greedy", "typed", "typed", "shortcut",
                          "exit greedy"}));
+}
+
+TEST_F(Keyboard, AShortcutMenuMayFreeItsControlWhileItIsPrepared) {
+    auto* const panel = Add<TPanel>(form.get());
+    auto* const menu = Create<TRecordingMenu>(form.get());
+    auto* const item = Create<TMenuItem>(menu);
+    item->ShortCut = VK_F3;
+    item->Enabled = false;
+    menu->Items()->Add(item);
+    menu->OnPopup = [panel](TComponent*) { panel->Free(); };
+    panel->SetPopupMenu(menu);
+    const TWeakRef<TPanel> field = Add<TPanel>(panel);
+    field->SetFocus();
+    PressKey(VK_F3);
+    EXPECT_EQ(field.get(), nullptr);
 }
 
 }  // namespace
