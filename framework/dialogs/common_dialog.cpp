@@ -1,10 +1,9 @@
 #include "framework/dialogs/common_dialog.h"
 
-#include <cfenv>
-
 #include "base/scope_exit.h"
 #include "framework/components/guard.h"
 #include "framework/forms/application.h"
+#include "framework/system/float_modes.h"
 #include "framework/system/ole.h"
 
 namespace zazodi {
@@ -26,17 +25,15 @@ bool TCommonDialog::RunModal(const std::function<bool(HWND owner)>& show) {
     const ScopedValue running(running_dialog, this);
     const HWND owner = Application->ActiveFormHandle();
     const HWND focus = GetFocus();
-    // The dialog loads shell extensions, some of which change the floating-point modes.
-    std::fenv_t modes;
-    std::fegetenv(&modes);
 
     Application->ModalStarted();
     const ScopeExit finish([&] {
-        std::fesetenv(&modes);
         Guarded([] { Application->ModalFinished(); });
         if (IsWindow(focus))
             SetFocus(focus);
     });
+    // The dialog loads shell extensions, some of which change the floating-point modes.
+    const ScopedFloatModes modes;
     return show(owner) && !Destroying();
 }
 

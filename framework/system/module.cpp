@@ -1,8 +1,7 @@
 #include "framework/system/module.h"
 
-#include <cfenv>
-
 #include "framework/system/files.h"
+#include "framework/system/float_modes.h"
 
 // The linker places this symbol at the start of every module.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -23,11 +22,8 @@ std::wstring GetModuleName(HMODULE module) {
 
 HMODULE SafeLoadLibrary(const std::wstring& file_name, DWORD error_mode) {
     const ScopedErrorMode quiet(error_mode);
-    std::fenv_t modes;
-    std::fegetenv(&modes);
-    const HMODULE module = LoadLibraryW(file_name.c_str());
-    std::fesetenv(&modes);
-    return module;
+    const ScopedFloatModes modes;
+    return LoadLibraryW(file_name.c_str());
 }
 
 }  // namespace zazodi

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <vector>
 
+#include "base/handles.h"
 #include "base/scope_exit.h"
 #include "runtime/process_setup.h"
 #include "runtime/shared_libraries.h"
@@ -88,6 +89,13 @@ TEST_F(SignalBinding, UnloadingLeavesNothingPointingIntoTheLibrary) {
     EXPECT_EQ(AggCreateInstance, nullptr);
     EXPECT_FALSE(BindAggEngine());
     EXPECT_FALSE(SignalLibraryReady());
+}
+
+TEST_F(SignalBinding, WhatALibraryDoesToTheModesWhileItLoadsIsUndone) {
+    const ScopedValue folder(SharedDllFolder, ExeFolder + L"incomplete\\");
+    const UniqueModule library(LoadSharedLibrary(L"Divivuv.dll", true));
+    ASSERT_TRUE(library);
+    EXPECT_EQ(SseModes(), 0x9FC0u);
 }
 
 TEST_F(SignalBinding, AnIncompleteLibraryBindsItsLegacyNamesButIsNotReady) {
