@@ -10,6 +10,7 @@
 #include "runtime/process_setup.h"
 #include "runtime/shared_libraries.h"
 #include "runtime/signal/ipp_binding.h"
+#include "runtime/tools/memory_tools.h"
 
 namespace zazodi {
 namespace {
@@ -68,6 +69,8 @@ TEST_F(SignalBinding, ArgumentsAndStatusesCrossTheLibraryBoundary) {
     EXPECT_EQ(ippsSet_32s(7, &row[1], 19), ippStsNoErr);
     EXPECT_EQ(std::vector({row[0], row[1], row[19], row[20]}), (std::vector{0, 7, 7, 0}));
     EXPECT_EQ(ippsSet_32s(7, nullptr, 19), ippStsNullPtrErr);
+    ZeroMem(&row[2], 17 * sizeof row[0]);
+    EXPECT_EQ(std::vector({row[1], row[2], row[18], row[19]}), (std::vector{7, 0, 0, 7}));
 
     const Ipp8u src[] = {0, 200};
     std::vector<Ipp8u> dst(4);

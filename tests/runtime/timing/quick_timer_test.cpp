@@ -57,6 +57,17 @@ TEST_F(QuickTimer, TicksOnTheThreadThatStartedItInEveryMode) {
     }
 }
 
+TEST_F(QuickTimer, ATickThatEscapedThePurgeDoesNotReachAFreedTimer) {
+    TScriptedTimer* const timer = Running('f');
+    timer->TimerTickPost();
+    MSG tick;
+    ASSERT_TRUE(PeekMessageW(&tick, nullptr, 0x8FFC, 0x8FFC, PM_REMOVE));
+    const TKeepAlive keep(timer);
+    timer->Free();
+    DispatchMessageW(&tick);
+    EXPECT_EQ(log, "");
+}
+
 TEST_F(QuickTimer, TicksPileUpOrAreCounted) {
     TScriptedTimer* const piling = Running('p');
     TScriptedTimer* const counting = Running('c');
