@@ -23,7 +23,7 @@ std::wstring RecordedPath(const std::wstring& name, TRegistryView machine_view) 
 }
 
 std::wstring LibraryFileName(const std::wstring& name, bool is_64_bit) {
-    const std::wstring file = ExtractFileExt(name).empty() ? name + L".dll" : name;
+    std::wstring file = ExtractFileExt(name).empty() ? name + L".dll" : name;
     if (!is_64_bit)
         return file;
     return ExtractFileName(LowerCase(name).ends_with(k64BitEnding) ? file : ChangeFileExt(file, k64BitEnding));
@@ -65,7 +65,7 @@ void ClearSharedPaths() {
 }
 
 std::wstring FindSharedDll(const std::wstring& name, bool is_64_bit) {
-    const std::wstring file = LibraryFileName(name, is_64_bit);
+    std::wstring file = LibraryFileName(name, is_64_bit);
     for (const std::wstring* folder : {&SharedDllFolder, &EngineFolder, &ExeFolder}) {
         // A folder that is not recorded must not stand for the working directory.
         if (!folder->empty() && FileExists(*folder + file))

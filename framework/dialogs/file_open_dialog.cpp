@@ -64,6 +64,7 @@ bool TFileOpenDialog::Show(HWND owner) {
 void TFileOpenDialog::Configure() {
     dialog_->SetOptions(Options.Bits() | FOS_FORCEFILESYSTEM);
     std::vector<COMDLG_FILTERSPEC> types;
+    types.reserve(FileTypes.size());
     for (const TFileType& type : FileTypes)
         types.push_back({type.DisplayName.c_str(), type.FileMask.c_str()});
     if (!types.empty()) {

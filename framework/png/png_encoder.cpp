@@ -59,11 +59,11 @@ Buffer FilteredRows(const TPngPicture& picture, int filters) {
         GatherRow(picture, y, row.data());
         std::uint8_t* const line = &out[(1 + length) * y];
         std::size_t least = SIZE_MAX;
-        for (std::uint8_t filter = 0; filter < filters; ++filter) {
+        for (int filter = 0; filter < filters; ++filter) {
             ApplyFilter(static_cast<Filter>(filter), row, above.data(), step, candidate.data());
             if (const std::size_t roughness = Roughness(candidate); roughness < least) {
                 least = roughness;
-                line[0] = filter;
+                line[0] = static_cast<std::uint8_t>(filter);
                 std::ranges::copy(candidate, line + 1);
             }
         }

@@ -51,7 +51,7 @@ std::shared_ptr<Face> FaceLibrary::OpenFile(const std::wstring& path) {
     std::erase_if(files_, [](const auto& entry) { return entry.second.expired(); });
     if (const auto known = files_.find(path); known != files_.end())
         return known->second.lock();
-    const std::shared_ptr<Face> face = Face::FromFile(path);
+    std::shared_ptr<Face> face = Face::FromFile(path);
     if (face)
         files_[path] = face;
     return face;

@@ -45,7 +45,7 @@ struct Plane {
     std::vector<std::uint8_t> ToBytes() const {
         std::vector<std::uint8_t> bytes(values.size());
         std::ranges::transform(values, bytes.begin(),
-                               [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); });
+                               [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); });
         return bytes;
     }
 

@@ -55,6 +55,7 @@ inline TPixel Brush::GradientAt(int x, int y) const {
     const TPointF at = paint_.to_gradient({x + 0.5, y + 0.5});
     const double position = paint_.kind == Paint::Kind::Linear ? at.X : std::sqrt(at.X * at.X + at.Y * at.Y);
     // In this order, a position that is not a number comes out as the end.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative.
     return shades_[static_cast<int>(std::max(0.0, std::min(1.0, position)) * kLastEntry + 0.5)];
 }
 
