@@ -8,20 +8,20 @@ constexpr LPARAM kPointerSignatureMask = 0xFFFFFF00;
 constexpr LPARAM kPointerSignature = 0xFF515700;
 constexpr LPARAM kPointerIsTouch = 0x80;
 
-bool IsDown(int key) {
-    return GetKeyState(key) < 0;
-}
-
 }  // namespace
+
+bool IsKeyDown(int virtual_key) {
+    return GetKeyState(virtual_key) < 0;
+}
 
 TShiftState KeyboardStateToShiftState() {
     return TShiftState()
-        .With(ssShift, IsDown(VK_SHIFT))
-        .With(ssCtrl, IsDown(VK_CONTROL))
-        .With(ssAlt, IsDown(VK_MENU))
-        .With(ssLeft, IsDown(VK_LBUTTON))
-        .With(ssRight, IsDown(VK_RBUTTON))
-        .With(ssMiddle, IsDown(VK_MBUTTON));
+        .With(ssShift, IsKeyDown(VK_SHIFT))
+        .With(ssCtrl, IsKeyDown(VK_CONTROL))
+        .With(ssAlt, IsKeyDown(VK_MENU))
+        .With(ssLeft, IsKeyDown(VK_LBUTTON))
+        .With(ssRight, IsKeyDown(VK_RBUTTON))
+        .With(ssMiddle, IsKeyDown(VK_MBUTTON));
 }
 
 TShiftState PointerShiftState() {
@@ -39,7 +39,7 @@ TShiftState KeysToShiftState(WPARAM keys) {
     return (PointerShiftState() + marked)
         .With(ssShift, keys & MK_SHIFT)
         .With(ssCtrl, keys & MK_CONTROL)
-        .With(ssAlt, IsDown(VK_MENU))
+        .With(ssAlt, IsKeyDown(VK_MENU))
         .With(ssLeft, keys & MK_LBUTTON)
         .With(ssRight, keys & MK_RBUTTON)
         .With(ssMiddle, keys & MK_MBUTTON);
@@ -47,8 +47,8 @@ TShiftState KeysToShiftState(WPARAM keys) {
 
 TShiftState KeyDataToShiftState(LPARAM key_data) {
     return TShiftState()
-        .With(ssShift, IsDown(VK_SHIFT))
-        .With(ssCtrl, IsDown(VK_CONTROL))
+        .With(ssShift, IsKeyDown(VK_SHIFT))
+        .With(ssCtrl, IsKeyDown(VK_CONTROL))
         .With(ssAlt, HIWORD(key_data) & KF_ALTDOWN);
 }
 

@@ -22,6 +22,7 @@ inline constexpr WPARAM kTouchClickMark = 0x4000;
 inline constexpr WPARAM kPenClickMark = 0x8000;
 inline constexpr WPARAM kPenCommandClickMark = 0x18000;
 
+bool IsKeyDown(int virtual_key);
 // The modifier keys and mouse buttons that are down.
 TShiftState KeyboardStateToShiftState();
 // ssTouch or ssPen when the message being handled came from one of those.

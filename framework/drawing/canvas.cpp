@@ -80,23 +80,6 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
     ::SetPixel(Handle(), x, y, ToCOLORREF(color));
 }
 
-void TCanvas::TextOut(int x, int y, std::wstring_view text) {
-    const HDC dc = Handle();
-    const ScopedSaveDC saved(dc);
-    SelectObject(dc, Font().Handle());
-    SetTextColor(dc, ToCOLORREF(Font().Color()));
-    SetBkMode(dc, TRANSPARENT);
-    TextOutW(dc, x, y, text.data(), static_cast<int>(text.size()));
-}
-
-TSize TCanvas::TextExtent(std::wstring_view text) {
-    const HDC dc = RequiredHandle();
-    const ScopedSelect font(dc, Font().Handle());
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-    return {size.cx, size.cy};
-}
-
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
     StretchDraw(Bounds(x, y, graphic.GetWidth(), graphic.GetHeight()), graphic);
 }

@@ -49,10 +49,6 @@ public:
     TColor GetPixel(int x, int y);
     void SetPixel(int x, int y, TColor color);
 
-    // With the font, on a transparent background.
-    void TextOut(int x, int y, std::wstring_view text);
-    TSize TextExtent(std::wstring_view text);
-
     void Draw(int x, int y, const TGraphic& graphic);
     void StretchDraw(const TRect& rect, const TGraphic& graphic);
 

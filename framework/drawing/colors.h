@@ -21,8 +21,6 @@ inline constexpr TColor clInactiveCaptionText{kSystemColorMark | COLOR_INACTIVEC
 inline constexpr TColor clMenu{kSystemColorMark | COLOR_MENU};
 inline constexpr TColor clWindow{kSystemColorMark | COLOR_WINDOW};
 inline constexpr TColor clWindowText{kSystemColorMark | COLOR_WINDOWTEXT};
-inline constexpr TColor clHighlight{kSystemColorMark | COLOR_HIGHLIGHT};
-inline constexpr TColor clHighlightText{kSystemColorMark | COLOR_HIGHLIGHTTEXT};
 inline constexpr TColor clBtnFace{kSystemColorMark | COLOR_BTNFACE};
 
 // Looks a system colour up; any other colour comes back as it is.

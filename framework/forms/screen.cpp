@@ -26,7 +26,7 @@ const std::pair<TCursor, LPCWSTR> kSystemCursors[] = {
 TMonitor Describe(HMONITOR monitor) {
     MONITORINFO info{.cbSize = sizeof info};
     GetMonitorInfoW(monitor, &info);
-    return {monitor, ToRect(info.rcMonitor), ToRect(info.rcWork), (info.dwFlags & MONITORINFOF_PRIMARY) != 0};
+    return {monitor, ToRect(info.rcMonitor), ToRect(info.rcWork)};
 }
 
 }  // namespace

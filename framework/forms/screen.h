@@ -16,7 +16,6 @@ struct TMonitor {
     HMONITOR Handle = nullptr;
     TRect BoundsRect;
     TRect WorkareaRect;
-    bool Primary = false;
 };
 
 // The desktop. Monitors are asked for anew on every call, as they come and go.
@@ -29,7 +28,6 @@ public:
     int PixelsPerInch() const;
     // The rectangle around all monitors.
     TRect DesktopRect() const;
-    int DesktopWidth() const { return DesktopRect().Width(); }
     int DesktopHeight() const { return DesktopRect().Height(); }
 
     std::vector<TMonitor> Monitors() const;

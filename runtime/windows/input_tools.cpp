@@ -23,10 +23,6 @@ constexpr TButtonMessages kButtonMessages[] = {
 
 }  // namespace
 
-bool IsKeyDown(int virtual_key) {
-    return GetKeyState(virtual_key) < 0;
-}
-
 void HandOverMousePress(TControl& source, TControl& target, TMouseButton button, TShiftState shift, int x, int y) {
     const TButtonMessages& messages = kButtonMessages[button];
     const WPARAM keys = messages.Keys | (shift.Has(ssShift) ? MK_SHIFT : 0) | (shift.Has(ssCtrl) ? MK_CONTROL : 0);

@@ -13,8 +13,6 @@ inline void SetLastClickPoint(int x, int y) {
     LastClickPoint = {x, y};
 }
 
-bool IsKeyDown(int virtual_key);
-
 inline bool IsTouchShift(TShiftState shift) {
     return shift.Has(ssTouch);
 }

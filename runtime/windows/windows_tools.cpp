@@ -38,7 +38,6 @@ bool TakeMessage(MSG& message, HWND window, UINT first, UINT last, UINT kinds = 
 void StartWindowsTools() {
     BindExport(UpdateLayeredWindowFunc, GetModuleHandleW(L"User32.dll"), "UpdateLayeredWindow");
     ChooseUIFont();
-    UseLatestCommonDialogs = false;
     // The framework never reads the regional settings, so these hold for good.
     FormatSettings.ThousandSeparator = 0;
     FormatSettings.DecimalSeparator = L'.';
