@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 
 #include "framework/drawing/font.h"
 #include "framework/drawing/pen_and_brush.h"
