@@ -40,7 +40,7 @@ int TVectorSlider::GetPageZone(int p) {
         PressValue = ValueAtPos(p);
         if (PressValue == Value())
             return wheel_zone;
-        grip_top = layout_.PosOfLevel(level, true);
+        grip_top = layout_.PosOfLevel(level);
         grip_bottom = grip_top + 1;
     }
 

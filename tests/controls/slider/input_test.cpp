@@ -102,12 +102,18 @@ TEST_F(SliderInput, APressBesideTheHandleStepsItUnderThePointerAndNoFurther) {
     hold_at({20, 53}, 192);
     EXPECT_EQ(changes, (Values{153, 178, 192}));
 
+    slider->MoveSpeed = 300 * 16;
+    slider->SetMax(1560);
+    slider->SetValue(867);
+    hold_at({20, 53}, 1170);
+    EXPECT_EQ(changes, (Values{1167, 1170})) << "a third of a pixel short is not there yet";
+
     slider->MoveSpeed = 16;
     slider->SetMax(4);
     slider->SetValue(1);
     hold_at({20, 45}, 3);
     EXPECT_EQ(changes, (Values{2, 3})) << "the nearest value, whose line is on row 53";
-    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(releases, 3);
 }
 
 TEST_F(SliderInput, AHandlerMayFreeTheSliderDuringAPress) {
