@@ -1,6 +1,7 @@
 #include "runtime/tools/color_math.h"
 #include "tests/controls/slider/slider_fixture.h"
 #include "tests/support/framework/user_input.h"
+#include "runtime/tools/rect_tools.h"
 
 namespace zazodi::test {
 namespace {
@@ -57,6 +58,25 @@ protected:
                 ink = {std::min(ink.first, x), x};
         }
         return ink;
+    }
+
+    // Around the pixels that a pointer changes on the bare handle.
+    TRect MarkedBy(TVectorSliderPointerStyle pointer) {
+        slider->SetPointerStyle(VSP_None);
+        Paint();
+        std::vector<std::pair<TPoint, TColor>> bare;
+        for (int y = 110; y < 150; ++y) {
+            for (int x = 0; x < 54; ++x)
+                bare.emplace_back(TPoint{x, y}, At(x, y));
+        }
+        slider->SetPointerStyle(pointer);
+        Paint();
+        TRect marked{MaxInt, MaxInt, MinInt, MinInt};
+        for (const auto& [pos, color] : bare) {
+            if (At(pos.X, pos.Y) != color)
+                marked = UnitedRect(marked, Bounds(pos.X, pos.Y, 1, 1));
+        }
+        return marked;
     }
 
     void InBothOrientations(auto check) {
@@ -220,6 +240,56 @@ TEST_F(SliderPainting, TheClassicHandleIsShadedFromItsColour) {
         EXPECT_GT(At(beside_the_pointer.X, beside_the_pointer.Y).G(), 130);
     EXPECT_TRUE(Shows(22, 150, Gray(kBack * (255 - 0x48) / 255), 1));
     EXPECT_EQ(At(22, 152), Gray(kBack));
+}
+
+TEST_F(SliderPainting, TheOtherHandlesAreShadedFromTheirColourToo) {
+    const struct {
+        TVectorSliderHandleStyle style;
+        TPoint pos;
+        int offset;
+    } kSamples[] = {{VSH_Flat, {27, 131}, 48},         {VSH_Flat, {27, 122}, 56},      {VSH_Flat, {11, 131}, -12},
+                    {VSH_Mixer, {42, 131}, 0},         {VSH_PointUp, {27, 131}, -28},  {VSH_SoftBumpKnob, {27, 131}, -2},
+                    {VSH_SoftBumpKnob, {27, 138}, -14}, {VSH_ChromeKnob, {34, 131}, -9}, {VSH_SimpleEqKnob, {27, 117}, 0}};
+    slider->SetHandleColor(TColor::FromRGB(170, 140, 80));
+    slider->SetPointerStyle(VSP_None);
+    for (const auto& [style, pos, offset] : kSamples) {
+        slider->SetHandleStyle(style);
+        Paint();
+        EXPECT_TRUE(Shows(pos.X, pos.Y, ColorAdd(slider->HandleColor(), offset))) << style;
+    }
+}
+
+TEST_F(SliderPainting, EachPointerMarksItsOwnPartOfTheHandle) {
+    const struct {
+        TVectorSliderHandleStyle handle;
+        TVectorSliderPointerStyle pointer;
+        TRect marked;
+        int fill_colored_column = 0;
+    } kPointers[] = {{VSH_Classic, VSP_CarvedLine, {15, 131, 39, 133}},
+                     {VSH_Classic, VSP_FullCarvedLine, {12, 131, 42, 133}},
+                     {VSH_Classic, VSP_CarvedLine2, {15, 131, 39, 133}},
+                     {VSH_Classic, VSP_Band, {18, 130, 36, 133}},
+                     {VSH_Classic, VSP_FullBand, {12, 130, 42, 133}},
+                     {VSH_Classic, VSP_Opening, {12, 130, 42, 133}},
+                     {VSH_Classic, VSP_SideDots, {15, 131, 39, 133}},
+                     {VSH_Classic, VSP_Grid, {18, 130, 36, 134}},
+                     {VSH_Classic, VSP_Holes, {19, 129, 35, 134}},
+                     {VSH_Classic, VSP_ColorLine, {15, 130, 39, 133}, 27},
+                     {VSH_SoftBumpKnob, VSP_CarvedLine, {16, 131, 38, 133}},
+                     {VSH_SoftBumpKnob, VSP_SideDots, {13, 131, 41, 133}},
+                     {VSH_SoftBumpKnob, VSP_Band, {17, 130, 37, 133}},
+                     {VSH_SoftBumpKnob, VSP_ColorLine, {16, 130, 38, 133}, 27},
+                     {VSH_SoftBumpKnob, VSP_ColorDots, {16, 130, 38, 133}, 17},
+                     {VSH_Flat, VSP_CarvedLine, {12, 131, 42, 133}},
+                     {VSH_Mixer, VSP_CarvedLine, {11, 131, 43, 133}},
+                     {VSH_Mixer, VSP_FullCarvedLine, {12, 130, 42, 132}, 27},
+                     {VSH_Mixer, VSP_ColorLine, {13, 131, 41, 132}, 27}};
+    for (const auto& [handle, pointer, marked, fill_colored_column] : kPointers) {
+        SCOPED_TRACE(testing::Message() << handle << ", " << pointer);
+        slider->SetHandleStyle(handle);
+        EXPECT_EQ(MarkedBy(pointer), marked);
+        EXPECT_TRUE(fill_colored_column == 0 || Shows(fill_colored_column, 131, kFill));
+    }
 }
 
 TEST_F(SliderPainting, ACapMirrorsTheFillInFrontOfIt) {
