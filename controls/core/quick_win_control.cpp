@@ -96,9 +96,7 @@ TRect TQuickWinControl::GetChildExtents(TExtentsMode mode) const {
     for (const TControl* const child : Controls()) {
         if (!child->Visible() || GetQuickFlags(child).Has(qfNoScroll))
             continue;
-        const TRect bounds = child->BoundsRect();
-        extents = {std::min(extents.Left, bounds.Left), std::min(extents.Top, bounds.Top),
-                   std::max(extents.Right, bounds.Right), std::max(extents.Bottom, bounds.Bottom)};
+        extents = UnitedRect(extents, child->BoundsRect());
     }
     return extents;
 }

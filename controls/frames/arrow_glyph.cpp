@@ -23,7 +23,8 @@ ArrowExtent ExtentOf(float size, TArrowFlags flags) {
     if (flags.Has(TArrowFlag::ExactSize))
         return {size / -4.0, size / 2.0};
     const int length = Round(size + 1) / 2;
-    return {-0.5 - (length - 1) / 2, static_cast<double>(length)};
+    const int pixels_behind = (length - 1) / 2;
+    return {-0.5 - pixels_behind, static_cast<double>(length)};
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "controls/label/quick_label.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "graphics/dib.h"
 #include "graphics/fonts/quick_font.h"
 #include "runtime/tools/color_math.h"
+#include "runtime/tools/rect_tools.h"
 
 namespace zazodi {
 namespace {
@@ -135,10 +135,8 @@ void TQuickLabel::AdjustLabelSize() {
 void TQuickLabel::UpdateOutsideRect() {
     const TRect own = GetControlRect(this);
     TRect outside = FollowsText() && !Caption().empty() ? MeasureCaption() : own;
-    if (!options_.Has(loTransparent)) {
-        outside = {std::min(outside.Left, own.Left), std::min(outside.Top, own.Top), std::max(outside.Right, own.Right),
-                   std::max(outside.Bottom, own.Bottom)};
-    }
+    if (!options_.Has(loTransparent))
+        outside = UnitedRect(outside, own);
     if (outside == outside_rect_)
         return;
     Invalidate();

@@ -40,7 +40,8 @@ int HandleWidth(const TVectorSlider& slider, int frame_width) {
 void SizeHandle(TSliderLayout& layout, const TVectorSlider& slider) {
     const int length = slider.HandleSize();
     const int width = HandleWidth(slider, layout.Frame.Width);
-    const double top = -((length - (slider.Metrics().ThinLineWidth & 1)) / 2);
+    const int rows_above = (length - (slider.Metrics().ThinLineWidth & 1)) / 2;
+    const double top = -rows_above;
     layout.HandleOffsets = {width * -0.5, top, width * 0.5, top + length};
     layout.ShadowLength = Round(static_cast<float>(std::max(width, length)) * slider.ShadowSize);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "controls/paint/paint_root.h"
+#include "runtime/tools/rect_tools.h"
 
 namespace zazodi {
 namespace {
@@ -96,10 +97,8 @@ void TVectorSlider::SetDisplayPosition(double pos) {
     const TRect before = GetHandleBounds();
     StoreDisplayPos(pos);
     const TRect after = GetHandleBounds();
-    if (after != before) {
-        InvalidateRect({std::min(before.Left, after.Left), std::min(before.Top, after.Top),
-                        std::max(before.Right, after.Right), std::max(before.Bottom, after.Bottom)});
-    }
+    if (after != before)
+        InvalidateRect(UnitedRect(before, after));
 }
 
 void TVectorSlider::ApplyRulerPauses() {

@@ -159,20 +159,27 @@ void PaintHollowCaps(const TClassicHandle& handle, const TCaps& caps) {
 }
 
 // Two gradients that meet in the middle, as what polished metal mirrors does.
-void PaintPolishedCap(const TClassicHandle& handle, const TCap& cap, TCapGradient gradient, THandleShade near_tip,
-                      THandleShade near_band) {
+struct TPolish {
+    float tip;
+    float middle;
+    float band;
+    float tip_curve;
+    float band_curve;
+};
+
+void PaintPolishedCap(const TClassicHandle& handle, const TCap& cap, TCapGradient gradient, const TPolish& polish) {
     gradient(handle, cap, 0);
-    handle.target.SetGradientColors3(handle.Tinted(near_tip.from), handle.Tinted(near_band.from),
-                                     handle.Tinted(near_band.to), kAggGradientEntries / 2, near_tip.curve,
-                                     near_band.curve, TRampFlag::Bump);
+    handle.target.SetGradientColors3(handle.Tinted(polish.tip), handle.Tinted(polish.middle),
+                                     handle.Tinted(polish.band), kAggGradientEntries / 2, polish.tip_curve,
+                                     polish.band_curve, TRampFlag::Bump);
     FillCap(handle, cap);
 }
 
 void PaintChromedCaps(const TClassicHandle& handle, const TCaps& caps) {
     PaintCap(handle, caps.top_edge, SlopeOfTop, 0, {60, 80});
-    PaintPolishedCap(handle, caps.top, SlopeOfTop, {-16, 88, -0.1f}, {88, 8, 0.1f});
+    PaintPolishedCap(handle, caps.top, SlopeOfTop, {-16, 88, 8, -0.1f, 0.1f});
     PaintCap(handle, caps.bottom_edge, SlopeOfBottom, 0, {96, -20, -1});
-    PaintPolishedCap(handle, caps.bottom, SlopeOfBottom, {64, -16, 0.2f}, {-16, -96, -0.4f});
+    PaintPolishedCap(handle, caps.bottom, SlopeOfBottom, {64, -16, -96, 0.2f, -0.4f});
 }
 
 struct TClassicLook {

@@ -19,6 +19,11 @@ float BrightnessOf(TColor color) {
     return static_cast<float>((color.R() * 0.299 + color.G() * 0.587 + color.B() * 0.114) / 256 * kOfWhite);
 }
 
+// Keeps a line on the pixel grid.
+int WholeHalf(double length) {
+    return Round(length) / 2;
+}
+
 constexpr TStylePainter<TVectorSliderHandleStyle, const THandleScene> kHandles[] = {
     {VSH_Classic, PaintClassicHandle},   {VSH_ClassicAlt, PaintClassicHandle}, {VSH_ClassicChromed, PaintClassicHandle},
     {VSH_Mixer, PaintBoxHandle},         {VSH_Flat, PaintBoxHandle},           {VSH_PointUp, PaintBoxHandle},
@@ -63,16 +68,16 @@ void THandleScene::GradientRectangle(const TRectF& rect) const {
 }
 
 TRectF THandleScene::PointerLine(double left, double right) const {
-    const double top = handle.Top + Round(handle.Height() - thin_line) / 2;
+    const double top = handle.Top + WholeHalf(handle.Height() - thin_line);
     return {left, top, right, top + thin_line};
 }
 
 double THandleScene::PointerColumn() const {
-    return handle.Left + Round(handle.Width() - thin_line) / 2;
+    return handle.Left + WholeHalf(handle.Width() - thin_line);
 }
 
 TRectF THandleScene::PointerGroove(double left, double right) const {
-    const double middle = PointerLine(left, right).Top + Round(thin_line + 0.5) / 2;
+    const double middle = PointerLine(left, right).Top + WholeHalf(thin_line + 0.5);
     return {left, middle - thin_line, right, middle + thin_line};
 }
 

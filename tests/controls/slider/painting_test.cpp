@@ -1,7 +1,7 @@
 #include "runtime/tools/color_math.h"
+#include "runtime/tools/rect_tools.h"
 #include "tests/controls/slider/slider_fixture.h"
 #include "tests/support/framework/user_input.h"
-#include "runtime/tools/rect_tools.h"
 
 namespace zazodi::test {
 namespace {
@@ -247,9 +247,10 @@ TEST_F(SliderPainting, TheOtherHandlesAreShadedFromTheirColourToo) {
         TVectorSliderHandleStyle style;
         TPoint pos;
         int offset;
-    } kSamples[] = {{VSH_Flat, {27, 131}, 48},         {VSH_Flat, {27, 122}, 56},      {VSH_Flat, {11, 131}, -12},
-                    {VSH_Mixer, {42, 131}, 0},         {VSH_PointUp, {27, 131}, -28},  {VSH_SoftBumpKnob, {27, 131}, -2},
-                    {VSH_SoftBumpKnob, {27, 138}, -14}, {VSH_ChromeKnob, {34, 131}, -9}, {VSH_SimpleEqKnob, {27, 117}, 0}};
+    } kSamples[] = {
+        {VSH_Flat, {27, 131}, 48},          {VSH_Flat, {27, 122}, 56},       {VSH_Flat, {11, 131}, -12},
+        {VSH_Mixer, {42, 131}, 0},          {VSH_PointUp, {27, 131}, -28},   {VSH_SoftBumpKnob, {27, 131}, -2},
+        {VSH_SoftBumpKnob, {27, 138}, -14}, {VSH_ChromeKnob, {34, 131}, -9}, {VSH_SimpleEqKnob, {27, 117}, 0}};
     slider->SetHandleColor(TColor::FromRGB(170, 140, 80));
     slider->SetPointerStyle(VSP_None);
     for (const auto& [style, pos, offset] : kSamples) {
