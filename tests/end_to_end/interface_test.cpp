@@ -2,6 +2,7 @@
 #include <array>
 #include <thread>
 
+#include "plugin/model/parameters.h"
 #include "tests/end_to_end/library_fixture.h"
 
 #include <shlwapi.h>
@@ -282,6 +283,34 @@ TEST_F(Interface, TheSnapshotIsTheEditorBottomUpAndCutToTheBuffer) {
     for (TEditorSnapshot useless : {snapshot, {nullptr, 9, 9}, {part.data(), 0, 9}, {part.data(), 9, -1}})
         host.Ask(TPlugRequest::TakeSnapshot, &useless);
     EXPECT_EQ(std::ranges::count(part, kUnwritten), std::ssize(part));
+}
+
+TEST_F(Interface, NavigationCodesWorkAnOpenMenu) {
+    constexpr int kJog = 7, kEnter = 10, kUnknown = 5;
+    const auto navigate = [&](int code, int value) {
+        return host.Plug()->HandleRequest(TPlugRequest::NavigateMenu, code, value);
+    };
+    AwaitTicks(host);
+    ASSERT_EQ(host.Param(kParamVisible), 1);
+    EXPECT_EQ(navigate(kJog, 1), 0) << "no menu is open";
+
+    // The menu's own loop keeps the ticks coming, and each tick calls the host.
+    bool chosen = false;
+    host.AfterCall = [&] {
+        if (chosen || navigate(kEnter, 0) != 1)
+            return;
+        chosen = true;
+        EXPECT_EQ(navigate(kUnknown, 1), 0);
+        // To "View settings" at the bottom, and round to "Visible".
+        EXPECT_EQ(navigate(kJog, -3), 1);
+        EXPECT_EQ(navigate(kJog, 1), 1);
+        EXPECT_EQ(navigate(kEnter, 1), 1);
+    };
+    for (const UINT message : {WM_RBUTTONDOWN, WM_RBUTTONUP})
+        PostMessageW(Character(), message, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(PumpUntil([&] { return host.Param(kParamVisible) == 0; }));
+    host.AfterCall = nullptr;
+    EXPECT_EQ(navigate(kJog, 1), 0) << "the menu has closed";
 }
 
 TEST_F(Interface, NullPointersAndUnknownRequestsDoNothing) {
