@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/scope_exit.h"
 #include "forms/menu/menu_loop.h"
 #include "forms/menu/menu_stack.h"
 #include "framework/system/text.h"
@@ -100,6 +101,9 @@ LRESULT CALLBACK TMenuScript::OnMessage(int code, WPARAM removal, LPARAM message
 }
 
 void TMenuScript::Step() {
+    // An action that pumps messages would swallow the next step's input, which is meant for the menu's loop.
+    if (acting_in_ == OpenMenuStack())
+        return;
     if (waiting_since_ == 0)
         waiting_since_ = GetTickCount64();
     if (!steps_.empty() && (!steps_.front().Ready || steps_.front().Ready())) {
@@ -107,6 +111,7 @@ void TMenuScript::Step() {
         const std::function<void()> action = std::move(steps_.front().Action);
         steps_.pop_front();
         waiting_since_ = 0;
+        const ScopedValue acting(acting_in_, OpenMenuStack());
         return action();
     }
     if (steps_.empty() || GetTickCount64() - waiting_since_ > kWatchdogMs) {

@@ -8,6 +8,10 @@
 #include "base/handles.h"
 #include "forms/menu/menu_window.h"
 
+namespace zazodi {
+class TMenuStack;
+}
+
 namespace zazodi::test {
 
 // These look at the open menu. A negative level counts from the top.
@@ -65,6 +69,7 @@ private:
     std::deque<TStep> steps_;
     std::vector<MSG> mouse_messages_;
     ULONGLONG waiting_since_ = 0;
+    const TMenuStack* acting_in_ = nullptr;
     UINT_PTR timer_;
     UniqueHandle<HHOOK, UnhookWindowsHookEx> hook_;
 };
