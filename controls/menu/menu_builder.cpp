@@ -86,7 +86,7 @@ void FillMenuFromList(TMenuItem* parent, const TStringList& list, TMenuGrouping 
     TMenuPlace next = start;
     std::wstring last_path;
     for (int i = 0; i < list.Count(); ++i) {
-        const std::wstring line = list[i];
+        const std::wstring& line = list[i];
         const std::wstring path = line.substr(0, PathLength(line));
         auto item = CreateListItem(line.substr(path.size()));
         item->Tag = tag_base + (options.Has(fmoTagFromObject) ? list.Objects(i) : i);

@@ -108,7 +108,8 @@ void PaintCaptionText(TDIB& dib, const TCustomVectorPanel& panel, const TRectF& 
 // As the panel collapses, the arrow turns from up to down, thickens and becomes opaque.
 void PaintCollapseArrow(TDIB& dib, const TCustomVectorPanel& panel) {
     const float progress = panel.CollapseProgress();
-    const auto middle = static_cast<float>((panel.CaptionRect().Top + panel.CaptionRect().Bottom) / 2);
+    const int middle_row = (panel.CaptionRect().Top + panel.CaptionRect().Bottom) / 2;
+    const auto middle = static_cast<float>(middle_row);
     const float line_width = panel.Metrics().ThinLineWidthF * (progress + 4) / 3;
     const float angle = (progress + 0.5f) * std::numbers::pi_v<float>;
     const int alpha = kExpandedArrowAlpha + Round((255 - kExpandedArrowAlpha) * progress);

@@ -44,6 +44,7 @@ constinit const TPlugInfo PlugInfo{.InterfaceVersion = 1,
 TTestPlug* TTestPlug::CreateInstance(std::intptr_t tag, THostCallbacks& host) noexcept {
     TTestPlug* created = nullptr;
     Guarded([&] {
+        // NOLINTNEXTLINE(bugprone-unhandled-exception-at-new): the guard catches it.
         auto* const plug = new TTestPlug(tag, host);
         try {
             plug->SetUp();

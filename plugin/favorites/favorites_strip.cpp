@@ -115,7 +115,7 @@ void TFavoritesStrip::AddControl(TControlId id, const wchar_t* class_name, const
 
 void TFavoritesStrip::AddHint(TControlId id, const wchar_t* hint) {
     // The shorter record is the one that every version of the common controls knows.
-    const TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V1_SIZE,
+    const TTTOOLINFOW tool{.cbSize = static_cast<UINT>(TTTOOLINFOW_V1_SIZE),
                            .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
                            .hwnd = panel_,
                            .uId = reinterpret_cast<UINT_PTR>(Control(id)),
