@@ -139,7 +139,7 @@ void TCustomQuickBtn::PaintContent(TDIB& dib, const TFrameRect& content) {
         text_box = {room.Left, room.Top, room.Right, room.Bottom};
         DrawCaption(text_box, glyph_rect, color);
     }
-    if (arrow && arrow->ShowsBeside(text_box.Right))
+    if (arrow && !Destroying() && arrow->ShowsBeside(text_box.Right))
         arrow->Paint(dib, color, blink_);
 }
 

@@ -94,6 +94,50 @@ TEST_F(ButtonLook, FrameAndCaptionTradeColorsWhenLit) {
     }
 }
 
+TEST_F(ButtonLook, ACaptionIsHighlightedDimmedOrEngraved) {
+    SetFont(button, L"P_LargeBold", TColor(0xC0C0C0));
+    button->QuickFont()->SetHeight(40);
+    button->SetCaption(L"I");
+    button->SetColor(TColor(0x808080));
+    button->SetStyle(FS_VectorTransparent);
+    const auto ink = [&] { return ToColor(RenderControl(button)->GetPixel32(30, 15)).WithAlpha(0); };
+
+    button->SetOption(tbHighlight, true);
+    EXPECT_EQ(ink(), TColor(0xC0C0C0));
+    button->SetDown(true);
+    EXPECT_EQ(ink(), TColor(0xD8D8D8));
+    button->SetExtraColor(TColor(0x102030));
+    EXPECT_EQ(ink(), TColor(0x102030));
+
+    button->SetLookEnabled(false);
+    const int behind = TTestWindow::kBackground.R();
+    EXPECT_NEAR(ink().R(), behind + (0xC0 - behind) * 100 / 256, 4);
+    button->SetStyle(FS_Transparent);
+    EXPECT_LT(ink().R(), 0x80);
+    EXPECT_EQ(ink().R(), ink().B());
+}
+
+TEST_F(ButtonLook, PaintHandlersReplaceTheCaptionAndMayFreeTheButton) {
+    SetFont(button);
+    button->SetStyle(FS_VectorTransparent);
+    button->SetCaption(L"MMM");
+    std::string events;
+    button->OnPaintCaption = [&](TComponent*) { events += "caption "; };
+    button->OnPaint = [&](TComponent*) { events += "paint "; };
+    const auto picture = RenderControl(button);
+    EXPECT_EQ(events, "caption paint ");
+    for (int x = 0; x < picture->Width(); ++x)
+        EXPECT_EQ(ToColor(picture->GetPixel32(x, 15)).WithAlpha(0), TTestWindow::kBackground) << x;
+
+    const TWeakRef alive = button;
+    events.clear();
+    button->SetOption(tbDownArrow, true);
+    button->OnPaintCaption = [](TComponent* sender) { sender->Free(); };
+    window.Screenshot();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(events, "");
+}
+
 TEST_F(ButtonLook, PressedContentShifts) {
     button->SetOption(tbShowPressed, true);
     EXPECT_EQ(button->GetPressedOffset(), TPoint{});
