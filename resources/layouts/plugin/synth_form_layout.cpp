@@ -97,7 +97,6 @@ TQuickBtn* AddOpenButton(TWinControl* panel) {
     button->SetStayDown(false);
     button->SetStyle(FS_Sober);
     button->SetColor(kButtonColor);
-    button->SetAllCorners(BC_Rounded_Light);
     button->SetOptions({tbShowPressed, tbHasDownGlyph, tbBorder, tbTransparent});
     button->SetBorderStyleEx({bsxSingle, bsxOpaque});
     button->SetCaption(kOpenFolderGlyph);
