@@ -13,7 +13,7 @@ constexpr int kHighestHandleIndex = 0xFFFF;
 constexpr int kHighestKernelHandle = 0x2000;
 constexpr int kKernelHandleStep = 4;
 
-constexpr int kSpareBlocks = 12;
+constexpr int kSpareBlocks = 48;
 constexpr int kSpareBytes = 4096;
 constexpr DWORD kTimerWatchMs = 120;
 

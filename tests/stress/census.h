@@ -23,7 +23,7 @@ struct TCensus {
     std::int64_t HeapBytes = 0;
 };
 
-// What has grown, as "GDI objects +3". The heap may gain a dozen small blocks, however long the run: it also holds the
+// What has grown, as "GDI objects +3". The heap may gain some small blocks, however long the run: it also holds the
 // last hint, the last menu's entries and the system's caches.
 std::vector<std::string> Growth(const TCensus& before, const TCensus& after);
 

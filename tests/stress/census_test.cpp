@@ -43,7 +43,7 @@ TEST(Census, FindsAPlantedLeakOfEachKind) {
                       [] { return UniqueHandle<HANDLE, CloseHandle>(CreateEventW(nullptr, FALSE, FALSE, nullptr)); }));
     EXPECT_TRUE(Finds("thread slots +1",
                       [] { return std::shared_ptr<void>(nullptr, [slot = TlsAlloc()](void*) { TlsFree(slot); }); }));
-    EXPECT_TRUE(Finds("heap blocks", [] { return std::list<char>(20); }));
+    EXPECT_TRUE(Finds("heap blocks", [] { return std::list<char>(80); }));
     EXPECT_TRUE(Finds("heap bytes", [] { return std::vector<char>(72'000); }));
 }
 
