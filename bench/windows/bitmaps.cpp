@@ -1,3 +1,4 @@
+#include "base/handles.h"
 #include "bench/speed_table.h"
 #include "graphics/dib.h"
 
@@ -12,6 +13,18 @@ const Row kPremultiplied("TDIB::DrawPremulTo 256 x 256", "GDI AlphaBlend", 1.0, 
     return Race([&] { src.DrawPremulTo(dst, 0, 0, kAll); },
                 [&] {
                     src.AlphaBlendToDC(dst.GetMemDC(), 0, 0, kAll);
+                    GdiFlush();
+                });
+});
+
+const Row kFill("TDIB::FillRect 256 x 256", "GDI PatBlt", 1.0, [] {
+    constexpr TRect kAll{0, 0, 256, 256};
+    TDIB dst(kAll.Right, kAll.Bottom, 32, TDIBStorage::Section);
+    const UniqueBrush brush(CreateSolidBrush(0x336699));
+    const ScopedSelect selected(dst.GetMemDC(), brush.get());
+    return Race([&] { dst.FillRect(kAll, TPixel(0xFF996633)); },
+                [&] {
+                    PatBlt(dst.GetMemDC(), 0, 0, kAll.Right, kAll.Bottom, PATCOPY);
                     GdiFlush();
                 });
 });
