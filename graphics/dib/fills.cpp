@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <bit>
+#include <climits>
 
 #include "graphics/dib.h"
 #include "graphics/dib/wide_geometry.h"
@@ -16,9 +18,15 @@ struct TFillArea {
     TSize size;
     bool has_alpha;
 
-    void ForEachRow(auto fill_row) const {
-        for (std::ptrdiff_t y = 0; y < size.Height; ++y)
-            fill_row(corner + y * stride);
+    // Calls fill(first pixel, count) for each row, or once for rows that touch: every fill here treats each pixel
+    // alike wherever it lies. A run stays short enough for its count.
+    void ForEachRun(auto fill) const {
+        const bool touching = stride == std::int64_t{size.Width} * (has_alpha ? 4 : 3);
+        const std::ptrdiff_t rows_per_run = touching ? std::max(1, INT32_MAX / size.Width) : 1;
+        for (std::ptrdiff_t y = 0; y < size.Height; y += rows_per_run) {
+            const auto rows = static_cast<int>(std::min<std::ptrdiff_t>(rows_per_run, size.Height - y));
+            fill(corner + y * stride, rows * size.Width);
+        }
     }
 };
 
@@ -32,7 +40,7 @@ void SetColor(const TFillArea& area, TPixel color) {
     else if (area.size.Width == 1)
         FillDWordsStrided(area.corner, color.Value, area.size.Height, area.stride);
     else
-        area.ForEachRow([&](std::uint8_t* row) { FillDWords(row, color.Value, area.size.Width); });
+        area.ForEachRun([&](std::uint8_t* run, int count) { FillDWords(run, color.Value, count); });
 }
 
 constexpr unsigned kAllChannels = 0b1111;
@@ -48,7 +56,7 @@ void BlendColor(const TFillArea& area, TPixel color, int alpha, unsigned channel
         add[i] = selected ? add[i] : 0;
     }
     const auto blend_row = area.has_alpha ? BlendColorRow32 : BlendColorRow24;
-    area.ForEachRow([&](std::uint8_t* row) { blend_row(row, row, area.size.Width, add, mul); });
+    area.ForEachRun([&](std::uint8_t* run, int count) { blend_row(run, run, count, add, mul); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "graphics/dib_scopes.h"
 #include "graphics/power_curves.h"
+#include "runtime/tools/rect_tools.h"
 #include "tests/graphics/dib/sample_bitmaps.h"
 
 namespace zazodi::test {
@@ -62,6 +63,55 @@ TEST(PixelModes, FillRect) {
             const int by_mode[] = {mixed, p + c * a / 256, p - c * a / 256, mixed};
             return by_mode[static_cast<int>(mode)];
         });
+}
+
+// Rows that follow each other in memory may be filled as one; either way exactly the clipped rectangle changes, and
+// each of its pixels alike.
+TEST(PixelModes, FillRectChangesOnlyItsRectangle) {
+    struct Case {
+        int bits;
+        int width;
+        TRect clip;
+        TRect rect;
+    };
+    constexpr int kHeight = 5;
+    const Case cases[] = {
+        {32, 7, {0, 0, 7, kHeight}, {-2, 1, 9, 4}},
+        {32, 7, {0, 0, 7, kHeight}, {0, 0, 7, kHeight}},
+        {32, 7, {1, 0, 7, kHeight}, {-2, 1, 9, 4}},
+        {32, 7, {0, 0, 7, kHeight}, {2, 1, 5, 4}},
+        {32, 1, {0, 0, 1, kHeight}, {0, 1, 1, 4}},
+        // Rows of 12 bytes, then of 15 bytes with one of padding.
+        {24, 4, {0, 0, 4, kHeight}, {-1, 1, 4, 4}},
+        {24, 5, {0, 0, 5, kHeight}, {-1, 1, 5, 4}},
+    };
+    for (const Case& c : cases) {
+        for (const int alpha : {256, 77}) {
+            TDIB bitmap(c.width, kHeight, c.bits);
+            Values before;
+            for (int i = 0; i < c.width * kHeight; ++i)
+                before.push_back((0x9E3779B9U * (i + 1)) >> (32 - c.bits));
+            SetValues(bitmap, before);
+            bitmap.SetClipRect(c.clip);
+            bitmap.FillRect(c.rect, kColor, alpha);
+
+            const TRect changed = ClippedRect(c.rect, c.clip);
+            Values expected = before;
+            for (int i = 0; i < c.width * kHeight; ++i) {
+                if (!changed.Contains({i % c.width, i / c.width}))
+                    continue;
+                expected[i] = 0;
+                for (int b = 0; b < c.bits / 8; ++b) {
+                    const int p = before[i] >> 8 * b & 0xFF;
+                    const int k = kColor.Byte(b);
+                    const int mixed =
+                        c.bits == 24 ? p * (256 - alpha) / 256 + k * alpha / 256 : (p * (256 - alpha) + k * alpha) >> 8;
+                    expected[i] |= static_cast<std::uint32_t>(mixed) << 8 * b;
+                }
+            }
+            EXPECT_EQ(ValuesOf(bitmap), expected) << c.bits << " bits, " << c.width << " wide, alpha " << alpha;
+        }
+    }
 }
 
 TEST(Frames, CoverEachPixelOnce) {
