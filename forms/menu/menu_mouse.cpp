@@ -99,17 +99,25 @@ bool TMenuMouse::Move(const MSG& msg, TQuickPopupMenuWindow* window) {
     return true;
 }
 
+// The border, and the space below the end of a column, take the selection away.
 void TMenuMouse::HoverAt(TQuickPopupMenuWindow& window, TPoint pos) {
     stack_.SetHotWindow(&window);
-    const TWeakRef<TMenuItem> item = window.Closing ? nullptr : ItemUnder(window, pos);
-    if (!item)
+    if (window.Closing)
         return;
-    window.RefreshSelectable(*item);
+    const TWeakRef<TMenuItem> item = ItemUnder(window, pos);
+    const bool over_item = item != nullptr;
+    if (over_item)
+        window.RefreshSelectable(*item);
     if (item == window.HoveredItem)
         return;
     window.Hover(item, hfMakeHot);
-    if (item && !window.Closing)
+    if (window.Closing || (over_item && !item))
+        return;
+    if (item)
         ScheduleSubmenu(window, *item);
+    else
+        // Nothing opens from there, and a pending change of submenus is called off.
+        stack_.StopSubmenuTimer();
 }
 
 void TMenuMouse::ScheduleSubmenu(const TQuickPopupMenuWindow& window, TMenuItem& item) {

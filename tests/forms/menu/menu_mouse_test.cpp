@@ -8,6 +8,10 @@ namespace {
 
 using MenuMouse = MenuFixture;
 
+TRect OnScreen(const std::wstring& caption) {
+    return MenuWindow()->ItemRect(ShownMenuItem(caption)).Moved(MenuWindow()->ClientOrigin());
+}
+
 TEST_F(MenuMouse, RestingOpensASubmenuAndClosesItsSibling) {
     TMenuItem* const sub = AddSubmenu(L"sub", {L"x"});
     TMenuItem* const plain = Add(L"plain");
@@ -30,10 +34,34 @@ TEST_F(MenuMouse, CuttingACornerOnTheWayToASubmenuKeepsIt) {
         EXPECT_EQ(HoveredCaption(0), L"sub");
         EXPECT_EQ(OpenMenuStack()->PendingItem(), nullptr);
     });
-    // Neither a repeated move nor the border takes the selection.
-    script_.Key(VK_UP).MoveTo(L"y").Click([] { return MenuWindow()->BoundsRect().BottomRight() - TPoint{1, 1}; });
-    ExpectSelected(L"x", 2).Close();
+    // A repeated move does not take the selection; the border takes it away, and a click there runs nothing.
+    script_.Key(VK_UP).MoveTo(L"y");
+    ExpectSelected(L"x", 2).Click([] { return MenuWindow()->BoundsRect().BottomRight() - TPoint{1, 1}; });
+    ExpectSelected(L"", 2).Then([] { EXPECT_EQ(HoveredCaption(0), L"sub"); }).Close();
     EXPECT_EQ(Popup(), TTexts{});
+}
+
+TEST_F(MenuMouse, TheBorderAndTheFootOfAColumnTakeTheSelectionAway) {
+    AddAll({L"a", L"b", L"c"});
+    TMenuItem* const sub = AddSubmenu(L"sub", {L"x"});
+    sub->Break = mbBreak;
+    TTexts selected;
+    menu_->OnSelectItem = [&](auto, TMenuItem* item) { selected.push_back(item ? item->Caption : L"none"); };
+    const auto below_sub = [] {
+        const TRect item = OnScreen(L"sub");
+        return TPoint{(item.Left + item.Right) / 2, item.Bottom + item.Height() / 2};
+    };
+    const auto left_of_a = [] {
+        return TPoint{MenuWindow()->Left(), (OnScreen(L"a").Top + OnScreen(L"a").Bottom) / 2};
+    };
+    script_.Then([] { ASSERT_EQ(MenuWindow()->ItemLayout().ColumnCount(), 2); });
+    script_.MoveTo(L"sub").Then([=] { EXPECT_EQ(OpenMenuStack()->PendingItem(), sub); }).MoveTo(below_sub);
+    ExpectSelected(L"").Then([] { EXPECT_EQ(OpenMenuStack()->PendingItem(), nullptr); });
+    script_.MoveTo(L"a").MoveTo(left_of_a);
+    ExpectSelected(L"").Key(VK_DOWN);
+    ExpectSelected(L"a").Close();
+    EXPECT_EQ(Popup(), TTexts{});
+    EXPECT_EQ(selected, (TTexts{L"sub", L"none", L"a", L"none", L"a", L"none"}));
 }
 
 TEST_F(MenuMouse, TheReleaseOfTheOpeningButtonIsAClickOnlyAfterAJourney) {
@@ -122,7 +150,7 @@ TEST_F(MenuMouse, TheWheelMovesTheSelectionAndTheCursorWithIt) {
     SetCursorPos(kOutside.X, kOutside.Y);
     turn(-3), turn(-1), turn(-1), turn(1);
     ExpectSelected(L"b").Then([&] {
-        const TRect item = MenuWindow()->ItemRect(ShownMenuItem(L"b")).Moved(MenuWindow()->ClientOrigin());
+        const TRect item = OnScreen(L"b");
         EXPECT_EQ(CursorPos(), (TPoint{item.Left + item.Width() * 3 / 4, (item.Top + item.Bottom) / 2}));
         menu_->SetOptions({});
     });

@@ -94,6 +94,8 @@ TEST_F(NameDialog, HoveringPreviewsAColourAndOnlyAClickKeepsIt) {
             EXPECT_EQ(ColorAt(*swatch, 7, 7), picked);
             EXPECT_LT(ColorAt(*swatch, 7, 1).G(), picked.G() * 2 / 3) << "the ring";
         });
+        // Off the items, on the frame.
+        script.MoveTo([] { return MenuWindow()->BoundsRect().TopLeft() + TPoint{0, 40}; }).Then(shows(kRed));
         script.Key(VK_ESCAPE);
         OpenMenuOf(form.Color2Btn);
         shows(kRed)();
