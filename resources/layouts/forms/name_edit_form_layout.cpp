@@ -24,12 +24,18 @@ constexpr TColor kSlate{0x666057};
 
 constexpr TQuickPopupOptions kGridMenuOptions{poHideGutter, poHideSubArrows, poMultiAlphaBlend, poScrollOnMouseWheel};
 
-TQuickPopupMenu* AddMenu(TCustomForm* form, TQuickPopupOptions options) {
+// With the menu's own options.
+TQuickPopupMenu* AddMenu(TCustomForm* form) {
     auto* const menu = Create<TQuickPopupMenu>(form);
     menu->AutoPopup = false;
     menu->AutoHotkeys = maManual;
     menu->AutoLineReduction = maManual;
-    menu->SetOptions(options);
+    return menu;
+}
+
+TQuickPopupMenu* AddGridMenu(TCustomForm* form) {
+    TQuickPopupMenu* const menu = AddMenu(form);
+    menu->SetOptions(kGridMenuOptions);
     return menu;
 }
 
@@ -133,9 +139,9 @@ void TNameEditForm::ReadLayout() {
     SetColor(kBackground);
     KeyPreview = true;
 
-    ColMenu = AddMenu(this, kGridMenuOptions);
-    IconMenu = AddMenu(this, kGridMenuOptions);
-    PresetsMenu = AddMenu(this, {poHideGutter, poHideSubArrows});
+    ColMenu = AddGridMenu(this);
+    IconMenu = AddGridMenu(this);
+    PresetsMenu = AddMenu(this);
 
     IconBtn = AddIconButton(this, IconMenu);
     SearchLabel = AddSearchLabel(this);

@@ -175,6 +175,21 @@ TEST_F(NameDialog, APresetFillsInWhatItHasAndAccepts) {
     EXPECT_EQ(value, full);
 }
 
+TEST_F(NameDialog, TheWheelStepsThroughThePresets) {
+    for (const wchar_t* const name : {L"One", L"Two", L"Three"})
+        NoteRecent({name, kRed, kScore});
+    TMenuScript script;
+    const auto turn = [&](int notches, const wchar_t* selected) {
+        script.Mouse(WM_MOUSEWHEEL, Item(2), MAKEWPARAM(0, notches * WHEEL_DELTA)).Then([=] {
+            EXPECT_EQ(HoveredCaption(), selected);
+        });
+    };
+    turn(-1, L"Three"), turn(-1, L"Two"), turn(-1, L"One"), turn(1, L"Two");
+    script.Key(VK_RETURN);
+    EXPECT_TRUE(Edit(nefPresets, [](TNameEditForm& form) { OpenMenuOf(form.MenuBtn); }));
+    EXPECT_EQ(value.Name, L"Two");
+}
+
 TEST(NameIcons, EachHasAPictureOfItsOwn) {
     EXPECT_EQ(IconTable().size(), 147u);
     EXPECT_EQ(IconName(239), L"High Hat");
