@@ -127,6 +127,7 @@ private:
     std::unique_ptr<TDIB> fade_image_;
     TRect fade_rect_;
     int fade_steps_ = 0;
+    float fade_scale_ = 0;
 };
 
 }  // namespace zazodi

@@ -29,7 +29,7 @@ constexpr int kDimTime = 1800;
 constexpr float kItemAtRest = 1.0f / 1024;
 constexpr float kCascadeAtRest = 1.0f / 65536;
 
-// The clicked item's alpha falls along an exponential of this range, lowered to end at 0.
+// The clicked item's alpha falls from the window's own along an exponential of this range, lowered to end at 0.
 constexpr double kFadeOutTime = 1152;
 constexpr double kFadeOutRange = 5000;
 
@@ -116,7 +116,7 @@ void TQuickPopupMenuWindow::StepAlpha(int elapsed_ms) {
 void TQuickPopupMenuWindow::StepFadeOut(int steps) {
     fade_steps_ += steps;
     const double left = 1 - fade_steps_ * AnimTimerInterval / kFadeOutTime;
-    const int alpha = Round((std::pow(kFadeOutRange + 1, left) - 1) * 255 / kFadeOutRange);
+    const int alpha = Round((std::pow(kFadeOutRange + 1, left) - 1) * fade_scale_);
     if (alpha < 1) {
         RemoveAnimTimerCallback<&TQuickPopupMenuWindow::AnimTick>(this);
         Release();
@@ -131,6 +131,7 @@ void TQuickPopupMenuWindow::FadeOutItem(const TMenuItem& item) {
         info->Flags.Has(qmfNoAnim))
         return;
     const TKeepAlive keep(this);
+    fade_scale_ = static_cast<float>(Alpha() / kFadeOutRange);
     fade_rect_ = ItemRect(&item);
     open_slide_ = 0;
     std::unique_ptr<TDIB> image;

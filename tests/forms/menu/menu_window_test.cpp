@@ -242,8 +242,8 @@ TEST_F(FadingMenuWindows, AClickedItemOutlivesItsMenuUntilItHasFaded) {
     EXPECT_TRUE(IsWindowVisible(window->Handle()));
     EXPECT_TRUE(GetWindowLongW(window->Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
     clock_.Tick(11);
-    EXPECT_EQ(window->Alpha(), 78);  // (5001 ^ (1 - 160 / 1152) - 1) * 255 / 5000
-    EXPECT_NEAR(RenderControl(window)->GetPixel32(5, 25).R(), 0x5E * 78 / 255, 1);
+    EXPECT_EQ(window->Alpha(), 77);  // (5001 ^ (1 - 160 / 1152) - 1) * 251 / 5000
+    EXPECT_NEAR(RenderControl(window)->GetPixel32(5, 25).R(), 0x5E * 77 / 255, 1);
     EXPECT_TRUE(clock_.Settle(1152));
     PumpMessages();
     EXPECT_EQ(window.get(), nullptr);
