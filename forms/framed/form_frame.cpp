@@ -130,9 +130,11 @@ int TCustomWPForm::HitTestFrame(TPoint p) const {
 
 void TCustomWPForm::WMSizing(TMessage& message) {
     RECT& proposed = *message.LParamAs<RECT>();
-    TRect r = ToRect(proposed);
+    // The step comes in screen coordinates; an embedded form snaps in those of its parent, as its bounds are.
+    const TPoint origin = Parent() ? Parent()->ClientOrigin() : TPoint{};
+    TRect r = ToRect(proposed).Moved(-origin.X, -origin.Y);
     SnapFormRect(this, static_cast<int>(message.WParam), r);
-    proposed = ToRECT(r);
+    proposed = ToRECT(r.Moved(origin));
 
     // The posted message comes after this step has been applied.
     if (r.Size() != BoundsRect().Size() && Options.Has(wpNoFlickerSizing) && Parent() &&

@@ -144,6 +144,29 @@ TEST_F(CustomForm, SnapsToTheNearestFormOrScreenEdge) {
     EXPECT_EQ(Snapped(form, kNoZone, beside), beside);
 }
 
+TEST_F(CustomForm, AnEmbeddedFormIsSizedOnTheScreenAndSnapsWithinItsParent) {
+    auto* const outer = ShowForm<TCustomWPForm>(Bounds(100, 80, 500, 400));
+    auto* const sibling = ShowForm<TCustomWPForm>(Bounds(300, 50, 100, 100), outer);
+    auto* const form = ShowForm<TCustomWPForm>(Bounds(10, 60, 200, 100), outer);
+    sibling->ScreenSnap = form->ScreenSnap = true;
+    const TPoint origin = outer->ClientOrigin();
+    ASSERT_EQ(origin, (TPoint{100, 80}));
+    // Each edge is a few pixels short of the sibling's left, the parent's bottom and the parent's left.
+    const struct {
+        int edge;
+        TRect dragged, snapped;
+    } cases[] = {
+        {WMSZ_RIGHT, {110, 140, 395, 240}, {110, 140, 400, 240}},
+        {WMSZ_BOTTOM, {110, 140, 310, 474}, {110, 140, 310, 480}},
+        {WMSZ_LEFT, {103, 140, 310, 240}, {100, 140, 310, 240}},
+    };
+    for (const auto& [edge, dragged, snapped] : cases) {
+        RECT r = ToRECT(dragged);
+        form->Perform(WM_SIZING, edge, reinterpret_cast<LPARAM>(&r));
+        EXPECT_EQ(ToRect(r), snapped) << edge;
+    }
+}
+
 TEST_F(CustomForm, StaysWithinReach) {
     const TRect screen = GetVirtualWorkArea();
     auto* const form = ShowForm<TCustomWPForm>(Bounds(100, 100, 300, 200));
