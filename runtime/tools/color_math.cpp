@@ -44,6 +44,13 @@ float LumaFraction(TColor c) {
     return static_cast<float>(WeightedLuma(c)) / kFullWeightedLuma;
 }
 
+double SingleWeightLuma(TColor c) {
+    constexpr auto kRed = static_cast<float>(0.299 / 256);
+    constexpr auto kGreen = static_cast<float>(0.587 / 256);
+    constexpr auto kBlue = static_cast<float>(0.114 / 256);
+    return static_cast<double>(kRed) * c.R() + static_cast<double>(kGreen) * c.G() + static_cast<double>(kBlue) * c.B();
+}
+
 TColor ShadeByLuma(TColor c, int amount) {
     return ColorAdd(c, static_cast<int>(MulDiv64(WeightedLuma(c), amount, kFullWeightedLuma)));
 }

@@ -75,8 +75,11 @@ constexpr int GetLuma(TColor c) {
     return WeightedLuma(c) >> 16;
 }
 
-// The luma in 256ths.
+// The luma in 256ths, from the weights of GetLuma.
 float LumaFraction(TColor c);
+// The luma in 256ths from the weights 0.299 / 256, 0.587 / 256 and 0.114 / 256, each rounded to single precision. Now
+// and then a shade made from it lies a level away from one made from LumaFraction.
+double SingleWeightLuma(TColor c);
 
 // Lightens by amount / 256 of the colour's own luma, truncated; a negative amount darkens.
 TColor ShadeByLuma(TColor c, int amount);

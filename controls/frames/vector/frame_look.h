@@ -10,7 +10,7 @@ namespace zazodi {
 
 // The step in which a colour is shaded. It grows with the colour's brightness, so dark frames stay calm.
 inline float ShadeUnit(TColor color) {
-    return 3.85f * LumaFraction(color);
+    return static_cast<float>(3.85 * SingleWeightLuma(color));
 }
 
 struct TFrameLook {

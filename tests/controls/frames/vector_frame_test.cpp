@@ -73,6 +73,22 @@ TEST(VectorFrame, OutlineRimAndFaceLieOnWholePixelsInTheirOwnShades) {
     }
 }
 
+TEST(VectorFrame, ShadesStepByTheLumaOfSingleWeights) {
+    // 14.4 shade units are a little below a half level here. By the weights of GetLuma they are a little above.
+    const struct {
+        TColor color;
+        TPixel rim;
+    } cases[] = {{TColor::FromRGB(63, 199, 86), TPixel::FromRGB(63 + 31, 199 + 31, 86 + 31, 255)},
+                 {TColor::FromRGB(42, 213, 150), TPixel::FromRGB(42 + 33, 213 + 33, 150 + 33, 255)}};
+    for (const auto& c : cases) {
+        TBtnFrameParams params = Frame(FS_ColorBtn, bsSingle);
+        params.Color = c.color;
+        params.Rect.Bottom = 1000;
+        const Painted frame(params);
+        EXPECT_EQ(frame.dib.GetPixel32(20, frame.dib.Height() - 2), c.rim) << std::hex << c.color.Value;
+    }
+}
+
 TEST(VectorFrame, RoundStylesAreBrightestInTheMiddle) {
     EXPECT_NEAR(Painted(Frame(FS_Pad, bsSingle, 0)).Row(20), 64 + 23, 1);
     EXPECT_NEAR(Painted(Frame(FS_Pad, bsSingle, 1)).Row(20), 128 + 92, 1);

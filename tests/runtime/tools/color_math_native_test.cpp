@@ -44,6 +44,21 @@ TEST(ColorMath, ShadesFollowTheLuma) {
     EXPECT_EQ(ShadeByLuma(grey, -23).Value, 0x01757575u);  // -11.5 is truncated
 }
 
+TEST(ColorMath, TheSingleWeightLumaRoundsItsWeightsToSinglePrecision) {
+    // Each weight rounded to single precision on its own, the sum in double.
+    const struct {
+        TColor Color;
+        double Luma;
+    } cases[] = {{TColor{0xFF47423A}, 0.25069531457847916},
+                 {TColor{0x0000FF}, 0.2978320262627676},
+                 {TColor{0xFF0000}, 0.11355468755937181},
+                 {TColor{0x56C73F}, 0.5681796959252097},
+                 {clWhite, 0.9960937574214768},
+                 {clBlack, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SingleWeightLuma(c.Color), c.Luma) << std::hex << c.Color.Value;
+}
+
 TEST(ColorMath, DarkenForContrastObeysTheStricterLimit) {
     const TColor c{0xC8C8C8};
     EXPECT_EQ(DarkenForContrast(c, clWhite, 64, 0).Value, 0xFF969696u);
