@@ -12,6 +12,11 @@ namespace zazodi {
 inline constexpr int MaxInt = std::numeric_limits<int>::max();
 inline constexpr int MinInt = std::numeric_limits<int>::min();
 
+// The double just below one half. Round(x + kJustBelowHalf) takes any fraction of x up to the next integer. A whole x
+// from 1 on comes out as from Round(x + 0.5), since the sum rounds to x + 0.5 and halves go to even.
+inline constexpr double kJustBelowHalf = 0.49999999999999994;
+static_assert(kJustBelowHalf == 0.5 - 0x1p-54);
+
 // Nearest integer, halves to even. NaN and values out of range give the lowest integer rather than
 // undefined behaviour, so a result computed from outside input still needs clamping.
 inline int Round(double value) {

@@ -91,7 +91,7 @@ struct TCursorLayout {
 };
 
 TCursorLayout LayOutCursor(const TRectF& ink, bool shadow) {
-    const auto whole = [](double x) { return Round(x + 0.49999999999999994); };
+    const auto whole = [](double x) { return Round(x + kJustBelowHalf); };
     const int lead = shadow ? kShadowLead : 0;
     const TPoint origin{whole(-ink.Left) + lead, whole(-ink.Top) + lead};
     const int extent =

@@ -18,7 +18,6 @@ namespace {
 constexpr double kPixelsPerPoint = 4.0 / 3;
 constexpr float kSmallestHeight = 1;
 constexpr float kLargestHeight = 1000;
-constexpr double kJustBelowHalf = 0.49999999999999994;
 
 // The flags that make a layout depend on its rectangle.
 constexpr TQFFlags kFittingFlags = QFL_HorizontalMask | QFL_VerticalMask | QFL_StartEllipsis | QFL_MidEllipsis |

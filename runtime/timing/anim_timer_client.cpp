@@ -32,7 +32,7 @@ constexpr double kFallbackFrameMs = 1000.0 / 60;
 
 // A whole number that is odd comes out one lower, which errs on the side of ticking in time.
 int RoundDown(double ms) {
-    return Round(ms - 0.49999999999999994);
+    return Round(ms - kJustBelowHalf);
 }
 
 std::optional<int> CompositionPeriod(int frames) {
