@@ -93,7 +93,7 @@ void MakeRoomForPauseMarks(TSliderLayout& layout, const TVectorSlider& slider) {
         return;
     const TPauseMarkSize mark = PauseMarkSizeOf(slider);
     // Halves go to even, so an odd reach gets a pixel to spare.
-    const int reach = Round(mark.width + mark.gap + 0.5);
+    const int reach = Round(mark.width + mark.gap + kJustBelowHalf);
     TRect& outside = layout.Outside;
     int& near_side = layout.Horizontal ? outside.Top : outside.Left;
     int& far_side = layout.Horizontal ? outside.Bottom : outside.Right;

@@ -114,6 +114,29 @@ TEST_F(SliderLayout, ScalingKeepsRailHandleAndWidthOnThePixelGrid) {
     EXPECT_EQ(slider->GetHandleRect(1, true), (TRectF{17, 0, 63, 43}));
 }
 
+TEST_F(SliderLayout, TheBoundsMakeRoomForThePauseMarksOnBothSides) {
+    const struct {
+        int ppi;
+        TVectorSliderPauseStepStyle style;
+        int reach;  // the mark and its gap, plus one when they are odd
+    } kCases[] = {{96, VSPS_Dot, 4},     {96, VSPS_Bar, 2},  {96, VSPS_Ruler, 4},  {96, VSPS_HorseShoe, 4},
+                  {144, VSPS_Dot, 6},    {144, VSPS_Bar, 2}, {144, VSPS_Ruler, 4}, {144, VSPS_HorseShoe, 4},
+                  {96, VSPS_InRuler, 0}, {96, VSPS_None, 0}};
+    for (const auto& expected : kCases) {
+        SCOPED_TRACE(testing::Message() << expected.ppi << " ppi, style " << expected.style);
+        TTestWindow scaled(300, 300);
+        auto* const marked = scaled.Add<TVectorSlider>(Bounds(60, 60, 54, 185));
+        MakeGaugeSlider(*marked);
+        scaled.ScaleTo(expected.ppi);
+        marked->PauseStepStyle = expected.style;
+        marked->SetPauseValues({128});
+        marked->UpdateSliderLayout();
+        const TRect outside = marked->GetRect_Outside();
+        EXPECT_EQ(outside.Left, -expected.reach);
+        EXPECT_EQ(outside.Right, marked->Width() + expected.reach);
+    }
+}
+
 TEST_F(SliderLayout, OnlyTheHandlesWayIsRepaintedOnRequest) {
     const auto repainted_for = [&](int value) {
         window.Screenshot();
