@@ -67,7 +67,7 @@ void TCustomQuickBtn::ApplyHighVisibility() {
 }
 
 bool TCustomQuickBtn::AnimatesFX() const {
-    const bool has_window = !Reading() && !Destroying() && Parent() && Parent()->Handle();
+    const bool has_window = !Reading() && !Destroying() && Parent() && Parent()->HandleAllocated();
     return has_window && FancyAnimations > 0 && (options_.Has(tbHiddenAnim) || !IsGraphicControlHidden(this));
 }
 

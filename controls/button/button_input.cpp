@@ -10,7 +10,7 @@ namespace zazodi {
 
 bool TCustomQuickBtn::CanShowHover() const {
     const HWND holder = GetCapture();
-    return !holder || (Parent() && holder == Parent()->Handle());
+    return !holder || (Parent() && holder == Parent()->WindowHandle());
 }
 
 void TCustomQuickBtn::SetHover(bool value) {

@@ -12,6 +12,16 @@ protected:
         clock.TickAfter(ms);
         return button->FXProgress() - before;
     }
+
+    // Whether the FX moves towards on rather than jumping there. It is turned off again and settles.
+    bool Animates(TCustomQuickBtn& target, void (TCustomQuickBtn::*turn)(bool)) {
+        (target.*turn)(true);
+        const bool ticking = !clock.Idle();
+        EXPECT_EQ(target.FXProgress() == kFullFX, !ticking);
+        (target.*turn)(false);
+        clock.Settle();
+        return ticking;
+    }
 };
 
 TEST_F(ButtonFX, MovesAtItsSpeedsAndLeavesTheClock) {
@@ -27,14 +37,7 @@ TEST_F(ButtonFX, MovesAtItsSpeedsAndLeavesTheClock) {
 }
 
 TEST_F(ButtonFX, JumpsWhenNobodyWouldSeeOrWantIt) {
-    const auto animates = [&] {
-        button->SetDown(true);
-        const bool ticking = !clock.Idle();
-        EXPECT_EQ(button->FXProgress() == kFullFX, !ticking);
-        button->SetDown(false);
-        clock.Settle();
-        return ticking;
-    };
+    const auto animates = [&] { return Animates(*button, &TCustomQuickBtn::SetDown); };
     EXPECT_TRUE(animates());
     button->Hide();
     EXPECT_FALSE(animates());
@@ -44,6 +47,35 @@ TEST_F(ButtonFX, JumpsWhenNobodyWouldSeeOrWantIt) {
     EXPECT_FALSE(animates());
     button->FlashFX(true);
     EXPECT_EQ(button->FXProgress(), 0);
+}
+
+TEST_F(ButtonFX, WaitsForItsParentsWindowAndNeverMakesIt) {
+    // On a panel of a form, neither of which has its window yet. Unseen animation is allowed.
+    const auto form = CreateUnique<TForm>();
+    auto* const panel = Create<TPlainPanel>(form.get());
+    panel->SetParent(form.get());
+    auto* const unseen = Create<TQuickBtn>(form.get());
+    unseen->SetParent(panel);
+    unseen->SetFXType(FX_Blend);
+    unseen->FXWhen = FX_OnOver;
+    unseen->SetOption(tbHiddenAnim, true);
+    const auto hover_animates = [&] { return Animates(*unseen, &TCustomQuickBtn::SetHover); };
+
+    const auto unmade = [&] { return !panel->HandleAllocated() && !form->HandleAllocated(); };
+    SetCapture(window.Form()->Handle());
+    unseen->SetHover(true);
+    EXPECT_FALSE(unseen->Hover()) << "another window holds the mouse";
+    ReleaseCapture();
+    EXPECT_TRUE(unmade());
+    EXPECT_FALSE(hover_animates());
+    EXPECT_TRUE(unmade());
+
+    panel->HandleNeeded();
+    EXPECT_TRUE(hover_animates());
+    SetCapture(panel->Handle());
+    unseen->SetHover(true);
+    EXPECT_TRUE(unseen->Hover()) << "the parent holds the mouse";
+    ReleaseCapture();
 }
 
 TEST_F(ButtonFX, BlinksWhileItsConditionHolds) {
