@@ -80,7 +80,7 @@ private:
     void RestoreState(const TPlugState& state);
     void RestoreEditorSettings(const TPlugState& state);
     std::wstring LocateSheet(const std::string& stored_path);
-    std::string TranslatePath(THostRequest request, const std::string& path);
+    std::wstring TranslatePath(THostRequest request, const std::string& path);
 
     // The dance.
     void AnimationTick();

@@ -41,7 +41,7 @@ TPlugState TTestPlug::CaptureState() {
                      .StayOnTop = editor.StayOnTopBox->Checked()};
     std::ranges::copy(Params, state.Params.begin());
     if (!sheet_->IsDefault())
-        state.SheetPath = TranslatePath(THostRequest::MakeStorablePath, ToUtf8(sheet_->FileName));
+        state.SheetPath = ToUtf8(TranslatePath(THostRequest::MakeStorablePath, ToUtf8(sheet_->FileName)));
     return state;
 }
 
@@ -78,13 +78,14 @@ std::wstring TTestPlug::LocateSheet(const std::string& stored_path) {
     if (stored_path.empty() || !IsValidUtf8(stored_path))
         return DefaultArtworkPath;
     const std::wstring file_name = FromUtf8(stored_path);
-    return SafeFileExists(file_name) ? file_name : FromUtf8(TranslatePath(THostRequest::LocateFile, stored_path));
+    return SafeFileExists(file_name) ? file_name : TranslatePath(THostRequest::LocateFile, stored_path);
 }
 
-// A host without an answer leaves the path as it was.
-std::string TTestPlug::TranslatePath(THostRequest request, const std::string& path) {
+// A host without an answer leaves the path as it was. Whatever in the answer is not UTF-8 becomes replacement
+// characters, so that a stored answer always reads back as a path.
+std::wstring TTestPlug::TranslatePath(THostRequest request, const std::string& path) {
     const std::intptr_t answer = Request(request, 0, reinterpret_cast<std::intptr_t>(path.c_str()));
-    return answer && !Retired() ? reinterpret_cast<const char*>(answer) : path;
+    return FromUtf8(answer && !Retired() ? reinterpret_cast<const char*>(answer) : path);
 }
 
 }  // namespace zazodi

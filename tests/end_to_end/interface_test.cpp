@@ -255,6 +255,37 @@ TEST_F(Interface, TheHostTranslatesStoredPathsOrLeavesThemAlone) {
     EXPECT_EQ(host.TakeLog(), (TLog{"hint No effect", "request 3 0 2"})) << "malformed text is no path";
 }
 
+TEST_F(Interface, WhatTheHostGivesToStoreIsStoredAsUtf8) {
+    const TSheetFiles sheet;
+    const std::string path = sheet.Path();
+    const auto state_with = [](const std::string& stored) {
+        return StateBytes(2, {1, 0, 1, 0, 0, 9, 9}, 0, {1, 1, 1, 1}, stored);
+    };
+    // The host finds the sheet whatever was stored.
+    std::string storable;
+    host.Answer = [&](THostRequest id, std::intptr_t) {
+        return reinterpret_cast<std::intptr_t>(id == THostRequest::LocateFile ? path.c_str() : storable.c_str());
+    };
+    // A byte that is no UTF-8 becomes the replacement character, U+FFFD.
+    const struct {
+        std::string answer, stored;
+    } kCases[] = {{"%листы%\\танец 踊.png", "%листы%\\танец 踊.png"},
+                  {"%sheets%\\\xC3(.png", "%sheets%\\\xEF\xBF\xBD(.png"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.stored);
+        storable = c.answer;
+        host.LoadState(state_with("%gone%"));
+        ASSERT_EQ(host.SheetPath(), path);
+        const auto saved = host.SaveState();
+        EXPECT_EQ(saved, state_with(c.stored));
+
+        host.TakeLog();
+        host.LoadState(saved);
+        EXPECT_EQ(std::ranges::count(host.TakeLog(), "request 14 0 " + c.stored), 1);
+        EXPECT_EQ(host.SheetPath(), path);
+    }
+}
+
 TEST_F(Interface, TheSnapshotIsTheEditorBottomUpAndCutToTheBuffer) {
     constexpr std::uint8_t kUnwritten = 0xEE;
     std::vector<std::uint8_t> whole(600 * 300 * 3, kUnwritten);
