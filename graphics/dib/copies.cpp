@@ -33,15 +33,16 @@ void TDIB::CopyRectTo(TDIB& dest, int x, int y, const TRect& source_rect) const 
         // Seen without the origin, both kinds of storage take the same coordinates.
         TDIB plain;
         plain.ShareImageOf(*this);
-        return WithDeviceContext(dest, [&](HDC dc) { plain.CopyRectToDC(dc, x, y, area.Moved(origin_)); });
+        WithDeviceContext(dest, [&](HDC dc) { plain.CopyRectToDC(dc, x, y, area.Moved(origin_)); });
+    } else {
+        const bool from_32 = bit_count_ == 32;
+        const bool to_32 = dest.bit_count_ == 32;
+        const auto copy =
+            to_32 ? (from_32 ? ippiCopy_8u_C4R : ippiCopy_8u_C3AC4R) : (from_32 ? ippiCopy_8u_AC4C3R : ippiCopy_8u_C3R);
+        copy(PixelAddress(area.Left, area.Top), stride_, dest.PixelAddress(x, y), dest.stride_, area.Size());
     }
-
-    const bool from_32 = bit_count_ == 32;
-    const bool to_32 = dest.bit_count_ == 32;
-    const auto copy =
-        to_32 ? (from_32 ? ippiCopy_8u_C4R : ippiCopy_8u_C3AC4R) : (from_32 ? ippiCopy_8u_AC4C3R : ippiCopy_8u_C3R);
-    copy(PixelAddress(area.Left, area.Top), stride_, dest.PixelAddress(x, y), dest.stride_, area.Size());
-    if (to_32 && !from_32)
+    // Pixels without alpha are opaque where they land. GDI writes 0 under them, and the colour-only copy nothing.
+    if (bit_count_ != 32)
         dest.SetAlphaOpaque(Bounds(x, y, area.Width(), area.Height()));
 }
 

@@ -44,12 +44,17 @@ TEST(Copy, IsCutToTheClipAndTheSourceAtEveryPairOfDepths) {
     }
 }
 
-TEST(Copy, GainsAlphaOnlyWhereItLands) {
-    TDIB source(1, 1, 24);
-    SetValues(source, {0x123456});
-    TDIB dest(2, 1);
-    source.CopyAreaTo(dest, 1, 0, 0, 0, 1, 1);
-    EXPECT_EQ(ValuesOf(dest), (Values{0, 0xFF123456}));
+TEST(Copy, GainsAlphaOnlyWhereItLandsFromEveryDepthWithout) {
+    for (const int bits : {1, 4, 8, 16, 24}) {
+        TDIB source(2, 1, bits);
+        source.SetColorTable({TPixel(0x123456), TPixel(0x654321)});
+        if (bits >= 16)
+            SetValues(source, {bits == 16 ? 0x7FFFU : 0x123456U});
+        TDIB dest(4, 1);
+        dest.SetClipRect({0, 0, 2, 1});
+        source.CopyAreaTo(dest, 1, 0, 0, 0, 2, 1);
+        EXPECT_EQ(ValuesOf(dest), (Values{0, bits == 16 ? 0xFFFFFFFF : 0xFF123456, 0, 0})) << bits;
+    }
 }
 
 TEST(Copy, ReachesAnUnpaddedBottomUpBuffer) {

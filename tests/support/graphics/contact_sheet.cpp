@@ -41,8 +41,6 @@ TDIB& ContactSheet::Add(std::string_view label, int width, int height, TPixel ba
 void ContactSheet::Add(std::string_view label, const TDIB& picture) {
     TDIB& copy = Add(label, picture.Width(), picture.Height());
     picture.CopyRectTo(copy, 0, 0, picture.ImageRect());
-    if (picture.BitCount() != 32)
-        copy.SetAlphaOpaque(copy.GetBoundsRect());
 }
 
 std::vector<TPoint> ContactSheet::Layout() const {
