@@ -30,7 +30,7 @@ void LerpRows(const void* src, void* dst, int width, int height, int src_step, i
 // d = s * factor / 256
 void ScaleRow32(const void* src, void* dst, int count, std::uint16_t factor);
 void ScaleRowChannels32(const void* src, void* dst, int count, const TChannelWords& factors);
-// ScaleRow32 in place over the part of `rect` inside the bitmap's clip.
+// ScaleRow32 in place over the part of `rect` inside the bitmap's clip. Nothing happens below 32 bits per pixel.
 void ScaleDIBRect32(TDIB& bitmap, TRect rect, std::uint16_t factor);
 
 // d = s * mul / 256 + add

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/dib_scopes.h"
 #include "graphics/power_curves.h"
+#include "graphics/rows/pixel_rows.h"
 #include "runtime/tools/rect_tools.h"
 #include "tests/graphics/dib/sample_bitmaps.h"
 
@@ -226,6 +228,15 @@ TEST(Adjustments, MultiplyPremultiplyAndMirror) {
         numbered.MultiplyColors(kAll, 6);
         numbered.MultiplyColors(kAll, 0.5);
         EXPECT_EQ(Sketch(numbered), "c96 165");
+    }
+
+    // The 32-bit routine on its own leaves other depths alone, padding and all.
+    for (const int bits : {8, 16, 24}) {
+        TDIB other(5, 2, bits);
+        std::fill_n(other.RawBits(), other.GetImageSize(), 0x80);
+        ScaleDIBRect32(other, kAll, 512);
+        EXPECT_EQ(std::count(other.RawBits(), other.RawBits() + other.GetImageSize(), 0x80), other.GetImageSize())
+            << bits;
     }
 }
 
