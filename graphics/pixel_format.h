@@ -21,7 +21,7 @@ constexpr std::int64_t RowStride(int width, int bit_count) {
     return (std::int64_t{width} * bit_count + 31) / 32 * 4;
 }
 
-// How red, green and blue are packed into a pixel value: without gaps, blue in the lowest bits.
+// How red, green and blue are packed into a pixel value: in memory without gaps, blue in the lowest bits.
 class TDIBPixelFormat {
 public:
     constexpr TDIBPixelFormat() = default;
@@ -32,6 +32,16 @@ public:
     // Only the length of each mask's lowest run of ones counts, not its position.
     static constexpr TDIBPixelFormat FromMasks(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
         return {RunLength(red), RunLength(green), RunLength(blue)};
+    }
+
+    // The same runs left where the masks have them, in any order: the layout of pixels that another program packed.
+    // Unpack reads them; only bitmaps in memory keep to the layout above.
+    static constexpr TDIBPixelFormat AtMaskPositions(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+        TDIBPixelFormat format = FromMasks(red, green, blue);
+        format.red_.shift = LowestBit(red);
+        format.green_.shift = LowestBit(green);
+        format.blue_.shift = LowestBit(blue);
+        return format;
     }
 
     constexpr int RedBits() const { return red_.bits; }
@@ -77,8 +87,11 @@ private:
         friend constexpr bool operator==(Channel, Channel) = default;
     };
 
+    // Bit 31 alone does not count as a channel.
+    static constexpr int LowestBit(std::uint32_t mask) { return (mask & 0x7FFFFFFF) == 0 ? 0 : std::countr_zero(mask); }
+
     static constexpr int RunLength(std::uint32_t mask) {
-        return (mask & 0x7FFFFFFF) == 0 ? 0 : std::countr_one(mask >> std::countr_zero(mask));
+        return (mask & 0x7FFFFFFF) == 0 ? 0 : std::countr_one(mask >> LowestBit(mask));
     }
 
     Channel red_{8, 16};

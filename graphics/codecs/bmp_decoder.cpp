@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/errors.h"
 #include "graphics/codecs/image_reader.h"
@@ -71,12 +72,13 @@ bool CompressionSuitsDepth(const Header& header) {
     }
 }
 
+// The layout of the pixels in the file, which need not be that of a bitmap in memory.
 TDIBPixelFormat ReadMasks(TImageReader& reader, int bit_count) {
     const std::uint32_t red = reader.Unsigned(4);
     const std::uint32_t green = reader.Unsigned(4);
     const std::uint32_t blue = reader.Unsigned(4);
     Require((red & green) == 0 && ((red | green) & blue) == 0 && std::uint64_t{red | green | blue} >> bit_count == 0);
-    const auto format = TDIBPixelFormat::FromMasks(red, green, blue);
+    const auto format = TDIBPixelFormat::AtMaskPositions(red, green, blue);
     Require(format.RedBits() > 0 && format.GreenBits() > 0 && format.BlueBits() > 0);
     return format;
 }
@@ -88,6 +90,22 @@ void ReadColorTable(TImageReader& reader, const Header& header, TDecodedImage& i
         count = std::size_t{1} << header.bit_count;
     for (TPixel& entry : std::span(image.ColorTable).first(std::min(count, image.ColorTable.size())))
         entry = TPixel(reader.Unsigned(header.color_entry_size)).WithAlpha(0);
+}
+
+// The channels go where bitmaps in memory have them; at 24 and 32 bits that is 8 bits each, blue lowest.
+void Repack(TDecodedImage& image, const TDIBPixelFormat& stored) {
+    if (stored == image.PixelFormat)
+        return;
+    const std::size_t bytes = image.BitCount / 8;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(image.Height); ++row) {
+        std::uint8_t* pixel = &image.Data[row * image.Stride()];
+        for (int x = 0; x < image.Width; ++x, pixel += bytes) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, pixel, bytes);
+            value = image.PixelFormat.Pack(stored.Unpack(value));
+            std::memcpy(pixel, &value, bytes);
+        }
+    }
 }
 
 // Some writers leave the offset 0 or get it wrong, so it only counts when it points forwards into the file.
@@ -106,10 +124,13 @@ TDecodedImage ReadImage(TImageReader& reader, std::size_t pixel_offset) {
         image.BitCount = header.bit_count;
         image.Compressed = header.compression == kRle8 || header.compression == kRle4;
 
+        TDIBPixelFormat stored = kFormat888;
         if (header.compression == kBitFields)
-            image.PixelFormat = ReadMasks(reader, header.bit_count);
+            stored = ReadMasks(reader, header.bit_count);
         else if (header.bit_count == 16)
-            image.PixelFormat = kFormat555;
+            stored = kFormat555;
+        if (header.bit_count == 16)
+            image.PixelFormat = {stored.RedBits(), stored.GreenBits(), stored.BlueBits()};
         ReadColorTable(reader, header, image);
         SkipGap(reader, pixel_offset);
 
@@ -120,6 +141,8 @@ TDecodedImage ReadImage(TImageReader& reader, std::size_t pixel_offset) {
         } else {
             reader.ReadRows(image, image.Stride(), header.height < 0);
         }
+        if (header.compression == kBitFields)
+            Repack(image, stored);
     }
     image.BytesUsed = reader.Position();
     return image;

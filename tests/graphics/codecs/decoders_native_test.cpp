@@ -74,20 +74,40 @@ std::string Letters(const TDecodedImage& image) {
 }
 
 TEST(Decoders, ReadEveryVariantAndRefuseEveryTruncation) {
-    const std::pair<std::string, int> files[] = {
-        {"1.bmp", 1},   {"4.bmp", 4},   {"8.bmp", 8},     {"555.bmp", 16},    {"565.bmp", 16},
-        {"24.bmp", 24}, {"32.bmp", 32}, {"core4.bmp", 4}, {"rle4.bmp", 4},    {"rle8.bmp", 8},
-        {"16.tga", 16}, {"24.tga", 24}, {"32.tga", 32},   {"core24.bmp", 24}, {"top_down_named.tga", 24}};
-    for (const auto& [name, depth] : files) {
-        SCOPED_TRACE(name);
-        const Bytes bytes = Seed(name);
-        const TDecodedImage image = Decode(name, bytes);
-        EXPECT_EQ(image.BitCount, depth);
-        EXPECT_EQ(image.Compressed, name.starts_with("rle"));
-        EXPECT_EQ(Letters(image), depth == 1 ? "KKKKK/KKWKK/KWWWK/" : kPicture);
-        for (std::size_t size = 15; size < image.BytesUsed; ++size)
-            EXPECT_THROW(Decode(name, std::span(bytes).first(size)), Exception) << size;
+    const std::pair<int, std::vector<std::string>> files[] = {
+        {1, {"1.bmp"}},
+        {4, {"4.bmp", "core4.bmp", "rle4.bmp"}},
+        {8, {"8.bmp", "rle8.bmp"}},
+        {16, {"555.bmp", "565.bmp", "bgr565.bmp", "16.tga"}},
+        {24, {"24.bmp", "core24.bmp", "24.tga", "top_down_named.tga"}},
+        {32, {"32.bmp", "xbgr.bmp", "red_low.bmp", "11_11_10.bmp", "32.tga"}},
+    };
+    for (const auto& [depth, names] : files) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            const Bytes bytes = Seed(name);
+            const TDecodedImage image = Decode(name, bytes);
+            EXPECT_EQ(image.BitCount, depth);
+            EXPECT_EQ(image.Compressed, name.starts_with("rle"));
+            EXPECT_EQ(Letters(image), depth == 1 ? "KKKKK/KKWKK/KWWWK/" : kPicture);
+            for (std::size_t size = 15; size < image.BytesUsed; ++size)
+                EXPECT_THROW(Decode(name, std::span(bytes).first(size)), Exception) << size;
+        }
     }
+}
+
+// Masks may put the channels anywhere; in memory they are contiguous, and 8 bits each at 24 and 32 bits.
+TEST(Bmp, MaskedPixelsComeInTheLayoutOfMemory) {
+    for (const std::string name : {"xbgr.bmp", "red_low.bmp", "11_11_10.bmp"})
+        EXPECT_EQ(DecodeBmp(Seed(name)).PixelFormat, kFormat888) << name;
+    EXPECT_EQ(DecodeBmp(Seed("bgr565.bmp")).PixelFormat, TDIBPixelFormat(5, 6, 5));
+
+    // Channels wider than a byte keep their top 8 bits. The first pixel of the file is the bottom left one.
+    constexpr std::uint32_t kRed = 1024, kGreen = 1023, kBlue = 0x201;
+    constexpr std::size_t kPixels = 66;
+    const TDecodedImage image = DecodeBmp(Patched(Seed("11_11_10.bmp"), kPixels, kRed << 21 | kGreen << 10 | kBlue));
+    const std::uint8_t* const pixel = &image.Data[2 * image.Stride()];
+    EXPECT_EQ(Bytes(pixel, pixel + 4), (Bytes{kBlue >> 2, kGreen >> 3, kRed >> 3, 0}));
 }
 
 TEST(Bmp, EmptyInputIsAnEmptyImageButAStubIsInvalid) {

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes the files in seeds/: fixtures for the decoder tests and the fuzzers' starting points.
 
-Pillow and ImageMagick write them all, except RLE4, which neither can: that one is put together here
-and Pillow checks it. Every file shows the picture that decoders_native_test.cpp describes.
+Pillow and ImageMagick write most of them. Those that neither writes are put together here from the file
+format, and one of them reads each back. Every file shows the picture that decoders_native_test.cpp describes.
 """
 import io
 import pathlib
@@ -42,6 +42,30 @@ def with_short_header(name, keep_masks):
     (SEEDS / name).write_bytes(bmp_file(16, 3, data[54:66], pixels) if keep_masks else bmp_file(16, 0, b"", pixels))
 
 
+def packed_rows(size, masks, compression=3):
+    """The picture as another program packs it by masks, rows from the bottom up, each channel scaled to its bits."""
+    def pack(letter):
+        value = 0
+        for channel, mask in zip(COLORS[letter], masks):
+            top = mask >> ((mask & -mask).bit_length() - 1)
+            value |= round(channel * top / 255) * (mask & -mask)
+        return value.to_bytes(size, "little")
+
+    rows = (b"".join(pack(letter) for letter in row) for row in reversed(ROWS))
+    pixels = b"".join(row + bytes(-len(row) % 4) for row in rows)
+    return bmp_file(8 * size, compression, struct.pack("<3I", *masks) if compression else b"", pixels)
+
+
+def check_read(name, reader, tolerance=0):
+    read = reader(SEEDS / name).convert("RGB").tobytes()
+    assert all(abs(a - b) <= tolerance for a, b in zip(read, rgb.tobytes(), strict=True)), name
+
+
+def magick_read(path):
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return Image.frombytes("RGB", rgb.size, raw)
+
+
 rgb = picture("RGB", COLORS.get)
 rgba = picture("RGBA", lambda letter: (*COLORS[letter], 128))
 indexed = picture("P", list(COLORS).index)
@@ -59,6 +83,18 @@ magick(rgb, "-type TrueColor", "bmp:bmp/long_header.bmp")
 for layout in ("555", "565"):
     magick(rgb, f"-type TrueColor -define bmp:subtype=RGB{layout}", f"bmp:bmp/{layout}.bmp")
     with_short_header(f"bmp/{layout}.bmp", keep_masks=layout == "565")
+
+# Written as other programs write them, with the channels placed by masks.
+for name, size, masks, compression in [
+    ("xbgr.bmp", 4, (0xFF000000, 0xFF0000, 0xFF00), 3),
+    ("red_low.bmp", 4, (0xFF, 0xFF00, 0xFF0000), 3),
+    ("11_11_10.bmp", 4, (0xFFE00000, 0x1FFC00, 0x3FF), 3),
+    ("bgr565.bmp", 2, (0x1F, 0x7E0, 0xF800), 3),
+]:
+    (SEEDS / "bmp" / name).write_bytes(packed_rows(size, masks, compression))
+    # ImageMagick takes 2047 in 11 bits for 254.
+    check_read(f"bmp/{name}", magick_read, tolerance=int(any(mask.bit_count() > 8 for mask in masks)))
+check_read("bmp/xbgr.bmp", Image.open)
 
 table = b"".join(bytes((b, g, r, 0)) for r, g, b in COLORS.values())
 rle4 = bytes.fromhex("0243 0233 0100 0000" "0004 1234 0120 0000" "0400 0110 0001")

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstring>
 
 #include "framework/drawing/bitmap.h"
@@ -48,23 +50,28 @@ std::string Letters(const TDIB& bitmap, int step = 1) {
 }
 
 TEST(DibFiles, EveryVariantLoadsAndSurvivesEveryWayOfSaving) {
-    const std::pair<const char*, int> cases[] = {{"4.bmp", 4},    {"rle4.bmp", 4}, {"core4.bmp", 4}, {"8.bmp", 8},
-                                                 {"rle8.bmp", 8}, {"555.bmp", 16}, {"565.bmp", 16},  {"24.bmp", 24},
-                                                 {"32.bmp", 32},  {"16.tga", 16},  {"24.tga", 24},   {"32.tga", 32}};
-    for (const auto& [name, depth] : cases) {
-        SCOPED_TRACE(name);
-        TDIB bitmap(1, 1, 32, TDIBStorage::Section);
-        bitmap.LoadFromFile(Seed(name));
-        EXPECT_EQ(Letters(bitmap), kPicture);
-        EXPECT_EQ(bitmap.BitCount(), depth);
-        EXPECT_EQ(bitmap.Image()->MemoryImage(),
-                  std::string(name).starts_with("rle") || std::string(name).ends_with("tga"));
-        for (const char* extension : {".bmp", ".Png", ".dib"}) {
-            const std::wstring saved = PicturePath(std::string("saved_") + name + extension);
-            bitmap.SaveToFile(saved);
-            TDIB again;
-            again.LoadFromFile(saved);
-            EXPECT_EQ(Letters(again), kPicture) << extension;
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {4, {"4.bmp", "rle4.bmp", "core4.bmp"}},
+        {8, {"8.bmp", "rle8.bmp"}},
+        {16, {"555.bmp", "565.bmp", "bgr565.bmp", "16.tga"}},
+        {24, {"24.bmp", "24.tga"}},
+        {32, {"32.bmp", "xbgr.bmp", "red_low.bmp", "11_11_10.bmp", "32.tga"}},
+    };
+    for (const auto& [depth, names] : cases) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            TDIB bitmap(1, 1, 32, TDIBStorage::Section);
+            bitmap.LoadFromFile(Seed(name));
+            EXPECT_EQ(Letters(bitmap), kPicture);
+            EXPECT_EQ(bitmap.BitCount(), depth);
+            EXPECT_EQ(bitmap.Image()->MemoryImage(), name.starts_with("rle") || name.ends_with("tga"));
+            for (const char* extension : {".bmp", ".Png", ".dib"}) {
+                const std::wstring saved = PicturePath("saved_" + name + extension);
+                bitmap.SaveToFile(saved);
+                TDIB again;
+                again.LoadFromFile(saved);
+                EXPECT_EQ(Letters(again), kPicture) << extension;
+            }
         }
     }
 }
