@@ -18,6 +18,9 @@ constexpr std::uint32_t kMaxColorsUsed = 65536;
 
 enum Compression : std::uint32_t { kPlain, kRle8, kRle4, kBitFields };
 
+// What the fourth bytes of 32-bit pixels without masks are taken for.
+enum class FourthBytes { AsStored, AlphaOrUnused };
+
 struct Header {
     std::int64_t width = 0;
     std::int64_t height = 0;  // Negative for top-down rows.
@@ -92,20 +95,31 @@ void ReadColorTable(TImageReader& reader, const Header& header, TDecodedImage& i
         entry = TPixel(reader.Unsigned(header.color_entry_size)).WithAlpha(0);
 }
 
-// The channels go where bitmaps in memory have them; at 24 and 32 bits that is 8 bits each, blue lowest.
+// The channels go where bitmaps in memory have them; at 24 and 32 bits that is 8 bits each, blue lowest. The three
+// masks leave no room for alpha, so 32-bit pixels become opaque.
 void Repack(TDecodedImage& image, const TDIBPixelFormat& stored) {
-    if (stored == image.PixelFormat)
+    if (stored == image.PixelFormat && image.BitCount != 32)
         return;
     const std::size_t bytes = image.BitCount / 8;
+    const std::uint32_t alpha = image.BitCount == 32 ? TPixel().Opaque().Value : 0;
     for (std::size_t row = 0; row < static_cast<std::size_t>(image.Height); ++row) {
         std::uint8_t* pixel = &image.Data[row * image.Stride()];
         for (int x = 0; x < image.Width; ++x, pixel += bytes) {
             std::uint32_t value = 0;
             std::memcpy(&value, pixel, bytes);
-            value = image.PixelFormat.Pack(stored.Unpack(value));
+            value = image.PixelFormat.Pack(stored.Unpack(value)) | alpha;
             std::memcpy(pixel, &value, bytes);
         }
     }
+}
+
+// Most programs leave every fourth byte 0, meaning no alpha; others keep straight alpha there.
+void ReadFourthBytes(TDecodedImage& image) {
+    for (std::size_t alpha = 3; alpha < image.Data.size(); alpha += 4) {
+        if (image.Data[alpha] != 0)
+            return;
+    }
+    image.MakeOpaque();
 }
 
 // Some writers leave the offset 0 or get it wrong, so it only counts when it points forwards into the file.
@@ -114,7 +128,7 @@ void SkipGap(TImageReader& reader, std::size_t pixel_offset) {
         reader.Skip(pixel_offset - reader.Position());
 }
 
-TDecodedImage ReadImage(TImageReader& reader, std::size_t pixel_offset) {
+TDecodedImage ReadImage(TImageReader& reader, std::size_t pixel_offset, FourthBytes fourth_bytes) {
     TDecodedImage image;
     if (reader.Remaining() > 0) {
         const Header header = ReadHeader(reader);
@@ -143,6 +157,8 @@ TDecodedImage ReadImage(TImageReader& reader, std::size_t pixel_offset) {
         }
         if (header.compression == kBitFields)
             Repack(image, stored);
+        else if (header.bit_count == 32 && fourth_bytes == FourthBytes::AlphaOrUnused)
+            ReadFourthBytes(image);
     }
     image.BytesUsed = reader.Position();
     return image;
@@ -157,12 +173,12 @@ TDecodedImage DecodeBmp(std::span<const std::uint8_t> bytes) {
     Require(bytes.size() >= kFileHeaderSize && reader.Unsigned(2) == kSignature);
     reader.Skip(8);  // File size and two reserved words.
     const std::size_t pixel_offset = reader.Unsigned(4);
-    return ReadImage(reader, pixel_offset);
+    return ReadImage(reader, pixel_offset, FourthBytes::AlphaOrUnused);
 }
 
 TDecodedImage DecodePackedDib(std::span<const std::uint8_t> bytes) {
     TImageReader reader(bytes);
-    return ReadImage(reader, 0);
+    return ReadImage(reader, 0, FourthBytes::AsStored);
 }
 
 }  // namespace zazodi

@@ -24,6 +24,14 @@ struct TDecodedImage {
 
     bool Empty() const { return Data.empty(); }
     std::size_t Stride() const { return static_cast<std::size_t>(RowStride(Width, BitCount)); }
+
+    // For pixels whose fourth byte means nothing.
+    void MakeOpaque() {
+        if (BitCount == 32 && !Compressed) {
+            for (std::size_t alpha = 3; alpha < Data.size(); alpha += 4)
+                Data[alpha] = 0xFF;
+        }
+    }
 };
 
 }  // namespace zazodi

@@ -7,6 +7,8 @@ namespace zazodi {
 namespace {
 
 constexpr std::uint32_t kUncompressedTrueColor = 2;
+// Of the image descriptor.
+constexpr std::uint32_t kAlphaBits = 0x0F;
 constexpr std::uint32_t kTopOrigin = 0x20;
 
 struct Header {
@@ -15,6 +17,7 @@ struct Header {
     int height = 0;
     int depth = 0;
     bool top_down = false;
+    bool has_alpha = false;
     std::size_t bytes_before_pixels = 0;
 };
 
@@ -30,7 +33,9 @@ Header ReadHeader(TImageReader& reader) {
     header.width = static_cast<int>(reader.Unsigned(2));
     header.height = static_cast<int>(reader.Unsigned(2));
     header.depth = static_cast<int>(reader.Unsigned(1));
-    header.top_down = (reader.Unsigned(1) & kTopOrigin) != 0;
+    const std::uint32_t descriptor = reader.Unsigned(1);
+    header.top_down = (descriptor & kTopOrigin) != 0;
+    header.has_alpha = (descriptor & kAlphaBits) != 0;
     header.bytes_before_pixels = identifier_size + (has_color_map ? map_entries * map_entry_size : 0);
     return header;
 }
@@ -60,6 +65,9 @@ TDecodedImage DecodeTga(std::span<const std::uint8_t> bytes) {
 
     reader.Skip(header.bytes_before_pixels);
     reader.ReadRows(image, static_cast<std::size_t>(header.width) * (depth / 8), header.top_down);
+    // The descriptor counts the alpha bits of a pixel; a 32-bit file without them keeps nothing in the fourth bytes.
+    if (depth == 32 && !header.has_alpha)
+        image.MakeOpaque();
     image.BytesUsed = reader.Position();
     return image;
 }

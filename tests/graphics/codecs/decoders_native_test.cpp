@@ -80,7 +80,7 @@ TEST(Decoders, ReadEveryVariantAndRefuseEveryTruncation) {
         {8, {"8.bmp", "rle8.bmp"}},
         {16, {"555.bmp", "565.bmp", "bgr565.bmp", "16.tga"}},
         {24, {"24.bmp", "core24.bmp", "24.tga", "top_down_named.tga"}},
-        {32, {"32.bmp", "xbgr.bmp", "red_low.bmp", "11_11_10.bmp", "32.tga"}},
+        {32, {"32.bmp", "x32.bmp", "xbgr.bmp", "red_low.bmp", "11_11_10.bmp", "32.tga"}},
     };
     for (const auto& [depth, names] : files) {
         for (const std::string& name : names) {
@@ -107,7 +107,33 @@ TEST(Bmp, MaskedPixelsComeInTheLayoutOfMemory) {
     constexpr std::size_t kPixels = 66;
     const TDecodedImage image = DecodeBmp(Patched(Seed("11_11_10.bmp"), kPixels, kRed << 21 | kGreen << 10 | kBlue));
     const std::uint8_t* const pixel = &image.Data[2 * image.Stride()];
-    EXPECT_EQ(Bytes(pixel, pixel + 4), (Bytes{kBlue >> 2, kGreen >> 3, kRed >> 3, 0}));
+    EXPECT_EQ(Bytes(pixel, pixel + 4), (Bytes{kBlue >> 2, kGreen >> 3, kRed >> 3, 255}));
+}
+
+TEST(Decoders, FourthBytesAreAlphaOnlyWhereTheFileSaysSo) {
+    const auto packed = [](const Bytes& file) { return DecodePackedDib(std::span(file).subspan(kHeaderSize)); };
+    const auto with_byte = [](Bytes file, std::size_t offset, std::uint8_t value) {
+        file[offset] = value;
+        return file;
+    };
+    constexpr std::size_t kTgaDescriptor = 17, kLastAlpha = 54 + 15 * 4 - 1;
+    const struct {
+        const char* what;
+        TDecodedImage image;
+        std::uint8_t alpha;  // Of the first pixel in memory, the top left one.
+    } cases[] = {
+        {"alpha in a file", DecodeBmp(Seed("32.bmp")), 128},
+        {"alpha on the clipboard", packed(Seed("32.bmp")), 128},
+        {"no alpha in a file", DecodeBmp(Seed("x32.bmp")), 255},
+        {"no alpha on the clipboard", packed(Seed("x32.bmp")), 0},
+        {"one fourth byte set", DecodeBmp(with_byte(Seed("x32.bmp"), kLastAlpha, 1)), 0},
+        {"masks", DecodeBmp(Seed("red_low.bmp")), 255},
+        {"masks on the clipboard", packed(Seed("xbgr.bmp")), 255},
+        {"TGA with alpha bits", DecodeTga(Seed("32.tga")), 128},
+        {"TGA without", DecodeTga(with_byte(Seed("32.tga"), kTgaDescriptor, 0)), 255},
+    };
+    for (const auto& [what, image, alpha] : cases)
+        EXPECT_EQ(image.Data[3], alpha) << what;
 }
 
 TEST(Bmp, EmptyInputIsAnEmptyImageButAStubIsInvalid) {

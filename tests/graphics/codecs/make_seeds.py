@@ -84,8 +84,9 @@ for layout in ("555", "565"):
     magick(rgb, f"-type TrueColor -define bmp:subtype=RGB{layout}", f"bmp:bmp/{layout}.bmp")
     with_short_header(f"bmp/{layout}.bmp", keep_masks=layout == "565")
 
-# Written as other programs write them, with the channels placed by masks.
+# Written as most programs write them: no alpha in a fourth byte of 0, or channels placed by masks.
 for name, size, masks, compression in [
+    ("x32.bmp", 4, (0xFF0000, 0xFF00, 0xFF), 0),
     ("xbgr.bmp", 4, (0xFF000000, 0xFF0000, 0xFF00), 3),
     ("red_low.bmp", 4, (0xFF, 0xFF00, 0xFF0000), 3),
     ("11_11_10.bmp", 4, (0xFFE00000, 0x1FFC00, 0x3FF), 3),
@@ -94,7 +95,8 @@ for name, size, masks, compression in [
     (SEEDS / "bmp" / name).write_bytes(packed_rows(size, masks, compression))
     # ImageMagick takes 2047 in 11 bits for 254.
     check_read(f"bmp/{name}", magick_read, tolerance=int(any(mask.bit_count() > 8 for mask in masks)))
-check_read("bmp/xbgr.bmp", Image.open)
+for name in ("x32.bmp", "xbgr.bmp"):
+    check_read(f"bmp/{name}", Image.open)
 
 table = b"".join(bytes((b, g, r, 0)) for r, g, b in COLORS.values())
 rle4 = bytes.fromhex("0243 0233 0100 0000" "0004 1234 0120 0000" "0400 0110 0001")

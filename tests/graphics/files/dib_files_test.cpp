@@ -55,7 +55,7 @@ TEST(DibFiles, EveryVariantLoadsAndSurvivesEveryWayOfSaving) {
         {8, {"8.bmp", "rle8.bmp"}},
         {16, {"555.bmp", "565.bmp", "bgr565.bmp", "16.tga"}},
         {24, {"24.bmp", "24.tga"}},
-        {32, {"32.bmp", "xbgr.bmp", "red_low.bmp", "11_11_10.bmp", "32.tga"}},
+        {32, {"32.bmp", "x32.bmp", "xbgr.bmp", "red_low.bmp", "11_11_10.bmp", "32.tga"}},
     };
     for (const auto& [depth, names] : cases) {
         for (const std::string& name : names) {
@@ -76,6 +76,16 @@ TEST(DibFiles, EveryVariantLoadsAndSurvivesEveryWayOfSaving) {
     }
 }
 
+// Most programs leave the fourth bytes of a 32-bit file 0, or have no room for alpha in their masks.
+TEST(DibFiles, AMeaninglessFourthByteIsOpaque) {
+    for (const char* name : {"x32.bmp", "xbgr.bmp", "red_low.bmp", "11_11_10.bmp"}) {
+        TDIB bitmap;
+        bitmap.LoadFromFile(Seed(name));
+        for (int i = 0; i < 15; ++i)
+            EXPECT_EQ(bitmap.GetPixel32(i % 5, i / 5).A(), 255) << name << i;
+    }
+}
+
 TEST(DibFiles, BmpStreamsHaveTheirFixedLayoutAndMayFollowEachOther) {
     std::uint32_t pixels[] = {1, 2, 3, 4};
     TMemoryStream stream;
@@ -93,7 +103,7 @@ TEST(DibFiles, BmpStreamsHaveTheirFixedLayoutAndMayFollowEachOther) {
     int changes = 0;
     bitmap.OnChange = [&] { ++changes; };
     bitmap.LoadFromStream(stream);
-    EXPECT_EQ(bitmap.GetPixel32(0, 1), TPixel(1));
+    EXPECT_EQ(bitmap.GetPixel32(0, 1), TPixel(0xFF000001)) << "fourth bytes that are all 0 mean no alpha";
     EXPECT_NE(bitmap.GetMemDC(), nullptr) << "the storage kind is kept";
     bitmap.ReadData(stream);
     bitmap.LoadFromStream(stream);
