@@ -116,8 +116,10 @@ void Repack(TDecodedImage& image, const TDIBPixelFormat& stored) {
 // Most programs leave every fourth byte 0, meaning no alpha; others keep straight alpha there.
 void ReadFourthBytes(TDecodedImage& image) {
     for (std::size_t alpha = 3; alpha < image.Data.size(); alpha += 4) {
-        if (image.Data[alpha] != 0)
+        if (image.Data[alpha] != 0) {
+            image.StraightAlpha = true;
             return;
+        }
     }
     image.MakeOpaque();
 }

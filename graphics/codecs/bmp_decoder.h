@@ -13,7 +13,7 @@ namespace zazodi {
 // Pixels packed by masks come in the layout of bitmaps in memory, and opaque at 32 bits.
 
 // A whole file, beginning with "BM". In a 32-bit file without masks, fourth bytes that are all 0 mean no alpha and
-// the pixels come opaque.
+// the pixels come opaque; any other fourth bytes are straight alpha.
 TDecodedImage DecodeBmp(std::span<const std::uint8_t> bytes);
 
 // The same without the file header, as the clipboard carries it. The fourth bytes stay as they were stored.

@@ -19,6 +19,9 @@ struct TDecodedImage {
     // Data holds run-length data as it stood in the file (see ExpandRle) instead of top-down rows.
     bool Compressed = false;
     std::vector<std::uint8_t> Data;
+    // The fourth bytes of 32-bit pixels are alpha that is not yet multiplied into the colours. Otherwise they are
+    // as the file stored them, or 255 where the file keeps no alpha.
+    bool StraightAlpha = false;
     // How much of the input belongs to the image.
     std::size_t BytesUsed = 0;
 

@@ -68,6 +68,7 @@ TDecodedImage DecodeTga(std::span<const std::uint8_t> bytes) {
     // The descriptor counts the alpha bits of a pixel; a 32-bit file without them keeps nothing in the fourth bytes.
     if (depth == 32 && !header.has_alpha)
         image.MakeOpaque();
+    image.StraightAlpha = depth == 32 && header.has_alpha;
     image.BytesUsed = reader.Position();
     return image;
 }

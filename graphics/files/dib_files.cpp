@@ -45,6 +45,8 @@ void Adopt(TDIB& bitmap, TDecodedImage decoded, TDIBStorage storage) {
     else
         std::ranges::copy(decoded.Data, image->Bits());
     bitmap.AttachImage(std::move(image));
+    if (decoded.StraightAlpha && bitmap.Premultiplied)
+        bitmap.PremultiplyAlpha(bitmap.ImageRect());
     bitmap.Changed();
 }
 

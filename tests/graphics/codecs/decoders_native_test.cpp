@@ -121,19 +121,22 @@ TEST(Decoders, FourthBytesAreAlphaOnlyWhereTheFileSaysSo) {
         const char* what;
         TDecodedImage image;
         std::uint8_t alpha;  // Of the first pixel in memory, the top left one.
+        bool straight;
     } cases[] = {
-        {"alpha in a file", DecodeBmp(Seed("32.bmp")), 128},
-        {"alpha on the clipboard", packed(Seed("32.bmp")), 128},
-        {"no alpha in a file", DecodeBmp(Seed("x32.bmp")), 255},
-        {"no alpha on the clipboard", packed(Seed("x32.bmp")), 0},
-        {"one fourth byte set", DecodeBmp(with_byte(Seed("x32.bmp"), kLastAlpha, 1)), 0},
-        {"masks", DecodeBmp(Seed("red_low.bmp")), 255},
-        {"masks on the clipboard", packed(Seed("xbgr.bmp")), 255},
-        {"TGA with alpha bits", DecodeTga(Seed("32.tga")), 128},
-        {"TGA without", DecodeTga(with_byte(Seed("32.tga"), kTgaDescriptor, 0)), 255},
+        {"alpha in a file", DecodeBmp(Seed("32.bmp")), 128, true},
+        {"alpha on the clipboard", packed(Seed("32.bmp")), 128, false},
+        {"no alpha in a file", DecodeBmp(Seed("x32.bmp")), 255, false},
+        {"no alpha on the clipboard", packed(Seed("x32.bmp")), 0, false},
+        {"one fourth byte set", DecodeBmp(with_byte(Seed("x32.bmp"), kLastAlpha, 1)), 0, true},
+        {"masks", DecodeBmp(Seed("red_low.bmp")), 255, false},
+        {"masks on the clipboard", packed(Seed("xbgr.bmp")), 255, false},
+        {"TGA with alpha bits", DecodeTga(Seed("32.tga")), 128, true},
+        {"TGA without", DecodeTga(with_byte(Seed("32.tga"), kTgaDescriptor, 0)), 255, false},
     };
-    for (const auto& [what, image, alpha] : cases)
+    for (const auto& [what, image, alpha, straight] : cases) {
         EXPECT_EQ(image.Data[3], alpha) << what;
+        EXPECT_EQ(image.StraightAlpha, straight) << what;
+    }
 }
 
 TEST(Bmp, EmptyInputIsAnEmptyImageButAStubIsInvalid) {

@@ -60,7 +60,9 @@ TEST(DibFiles, EveryVariantLoadsAndSurvivesEveryWayOfSaving) {
     for (const auto& [depth, names] : cases) {
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
+            // Straight colours go back into the files as they came, so that the half-transparent seeds keep theirs.
             TDIB bitmap(1, 1, 32, TDIBStorage::Section);
+            bitmap.Premultiplied = false;
             bitmap.LoadFromFile(Seed(name));
             EXPECT_EQ(Letters(bitmap), kPicture);
             EXPECT_EQ(bitmap.BitCount(), depth);
@@ -69,6 +71,7 @@ TEST(DibFiles, EveryVariantLoadsAndSurvivesEveryWayOfSaving) {
                 const std::wstring saved = PicturePath("saved_" + name + extension);
                 bitmap.SaveToFile(saved);
                 TDIB again;
+                again.Premultiplied = false;
                 again.LoadFromFile(saved);
                 EXPECT_EQ(Letters(again), kPicture) << extension;
             }
@@ -76,8 +79,27 @@ TEST(DibFiles, EveryVariantLoadsAndSurvivesEveryWayOfSaving) {
     }
 }
 
-// Most programs leave the fourth bytes of a 32-bit file 0, or have no room for alpha in their masks.
-TEST(DibFiles, AMeaninglessFourthByteIsOpaque) {
+// What other programs mean by the fourth bytes of a 32-bit file: straight alpha, or nothing at all.
+TEST(DibFiles, AlphaIsPremultipliedOnLoadingAndAMeaninglessFourthByteIsOpaque) {
+    // As make_fixtures.py wrote them, red, green, blue, alpha.
+    const std::array<std::array<int, 4>, 5> straight = {
+        {{255, 0, 0, 128}, {10, 200, 255, 64}, {255, 255, 255, 255}, {77, 88, 99, 0}, {200, 100, 50, 191}}};
+    const auto pixel = [](std::array<int, 4> rgba, bool premultiply) {
+        const auto channel = [&](int i) { return premultiply ? std::lround(rgba[i] * rgba[3] / 255.0) : rgba[i]; };
+        return TPixel::FromRGB(channel(0), channel(1), channel(2), rgba[3]);
+    };
+    for (const char* name : {"straight_alpha.bmp", "straight_alpha.tga"}) {
+        for (const bool premultiply : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (premultiply ? " premultiplied" : " straight"));
+            TDIB bitmap(1, 1, 32, TDIBStorage::Section);
+            bitmap.Premultiplied = premultiply;
+            bitmap.MoveOrigin(2, 0);
+            bitmap.LoadFromFile(Fixture(name));
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(bitmap.GetPixel32(x - 2, 0), pixel(straight[x], premultiply)) << x;
+        }
+    }
+
     for (const char* name : {"x32.bmp", "xbgr.bmp", "red_low.bmp", "11_11_10.bmp"}) {
         TDIB bitmap;
         bitmap.LoadFromFile(Seed(name));
@@ -186,6 +208,8 @@ TEST(DibFiles, TravelThroughTheClipboard) {
         pasted.Assign(&Clipboard());
         EXPECT_EQ(Letters(pasted), kPicture);
         EXPECT_EQ(pasted.BitCount(), bitmap.BitCount());
+        // Already premultiplied, and not again.
+        EXPECT_EQ(pasted.GetPixel32(0, 0), bitmap.GetPixel32(0, 0));
 
         TPicture picture;
         picture.Assign(&Clipboard());

@@ -17,3 +17,9 @@ half_red = Image.new("RGBA", (3, 2), (255, 0, 0, 128))
 half_red.putpixel((2, 1), (1, 2, 3, 255))
 half_red.save(FIXTURES / "rgba_144dpi.png", dpi=(144, 144))
 half_red.quantize().save(FIXTURES / "palette_72dpi.png", dpi=(72, 72))
+
+# Straight alpha, as Pillow writes it into 32-bit BMP and TGA files. The files test lists the same pixels.
+straight = Image.new("RGBA", (5, 1))
+straight.putdata([(255, 0, 0, 128), (10, 200, 255, 64), (255, 255, 255, 255), (77, 88, 99, 0), (200, 100, 50, 191)])
+straight.save(FIXTURES / "straight_alpha.bmp")
+straight.save(FIXTURES / "straight_alpha.tga")
