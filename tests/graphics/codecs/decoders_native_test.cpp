@@ -79,7 +79,7 @@ TEST(Decoders, ReadEveryVariantAndRefuseEveryTruncation) {
         {4, {"4.bmp", "core4.bmp", "rle4.bmp"}},
         {8, {"8.bmp", "rle8.bmp"}},
         {16, {"555.bmp", "565.bmp", "bgr565.bmp", "16.tga"}},
-        {24, {"24.bmp", "core24.bmp", "24.tga", "top_down_named.tga"}},
+        {24, {"24.bmp", "core24.bmp", "24.tga", "top_down_named.tga", "right_to_left.tga"}},
         {32, {"32.bmp", "x32.bmp", "xbgr.bmp", "red_low.bmp", "11_11_10.bmp", "32.tga"}},
     };
     for (const auto& [depth, names] : files) {
@@ -184,6 +184,17 @@ TEST(Tga, KeepsAlphaAndSkipsAnUnusedColorMap) {
     const TDecodedImage image = DecodeTga(file);
     EXPECT_EQ(Letters(image), kPicture);
     EXPECT_EQ(image.Data[3], 128);
+}
+
+TEST(Tga, HonoursBothOriginBits) {
+    // The seeds differ in their origin, but all show the picture.
+    for (const std::string name : {"16.tga", "24.tga", "32.tga"}) {
+        Bytes file = Seed(name);
+        file[17] ^= 0x10;
+        EXPECT_EQ(Letters(DecodeTga(file)), "GRRRR/BKWBG/RWWWK/") << name;
+        file[17] ^= 0x20;
+        EXPECT_EQ(Letters(DecodeTga(file)), "RWWWK/BKWBG/GRRRR/") << name;
+    }
 }
 
 TEST(Tga, RefusesWhatItCannotRead) {

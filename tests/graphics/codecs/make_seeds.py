@@ -107,5 +107,13 @@ rgb.save(SEEDS / "tga/24.tga")
 rgba.save(SEEDS / "tga/32.tga")
 rgb.save(SEEDS / "tga/top_down_named.tga", orientation=1, id_section=b"a name")
 rgb.save(SEEDS / "tga/rle.tga", compression="tga_rle")
+# Pillow writes no right-to-left file, but reads one.
+tga = bytearray((SEEDS / "tga/24.tga").read_bytes())
+tga[17] |= 0x10
+for row in range(3):
+    start = 18 + row * 15
+    tga[start:start + 15] = b"".join(tga[start + 3 * x:start + 3 * x + 3] for x in reversed(range(5)))
+(SEEDS / "tga/right_to_left.tga").write_bytes(tga)
+check_read("tga/right_to_left.tga", Image.open)
 indexed.save(SEEDS / "tga/indexed.tga")
 magick(rgb, "-type TrueColor -depth 5 -orient TopLeft", "tga:tga/16.tga")

@@ -54,7 +54,7 @@ TEST(DibFiles, EveryVariantLoadsAndSurvivesEveryWayOfSaving) {
         {4, {"4.bmp", "rle4.bmp", "core4.bmp"}},
         {8, {"8.bmp", "rle8.bmp"}},
         {16, {"555.bmp", "565.bmp", "bgr565.bmp", "16.tga"}},
-        {24, {"24.bmp", "24.tga"}},
+        {24, {"24.bmp", "24.tga", "right_to_left.tga"}},
         {32, {"32.bmp", "x32.bmp", "xbgr.bmp", "red_low.bmp", "11_11_10.bmp", "32.tga"}},
     };
     for (const auto& [depth, names] : cases) {
