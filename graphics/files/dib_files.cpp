@@ -89,7 +89,8 @@ void TDIB::SaveToFile(const std::wstring& file_name) const {
 }
 
 void TDIB::LoadFromStream(TStream& stream) {
-    if (TDecodedImage decoded = ReadFromStream(stream, DecodeBmp); !decoded.Empty())
+    // Only a stream that has nothing left leaves the bitmap as it was; a file header alone empties it.
+    if (TDecodedImage decoded = ReadFromStream(stream, DecodeBmp); decoded.BytesUsed > 0)
         Adopt(*this, std::move(decoded), image_->Storage());
 }
 

@@ -133,6 +133,15 @@ TEST(DibFiles, BmpStreamsHaveTheirFixedLayoutAndMayFollowEachOther) {
     EXPECT_EQ(changes, 2);
     bitmap.ReadData(stream);
     EXPECT_TRUE(bitmap.GetEmpty());
+
+    TMemoryStream whole;
+    TDIB(2, 2).SaveToStream(whole);
+    TMemoryStream header_alone(Bytes(whole.Memory().begin(), whole.Memory().begin() + 14));
+    whole.SetPosition(0);
+    bitmap.LoadFromStream(whole);
+    bitmap.LoadFromStream(header_alone);
+    EXPECT_TRUE(bitmap.GetEmpty()) << "a file header alone";
+    EXPECT_EQ(changes, 5);
 }
 
 TEST(DibFiles, OnlyEightBitRgbaKeepsItsTransparency) {
