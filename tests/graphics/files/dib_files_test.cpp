@@ -12,6 +12,7 @@
 #include "graphics/dibmp.h"
 #include "graphics/files/jpeg.h"
 #include "tests/support/framework/temp_file.h"
+#include "tests/support/graphics/contact_sheet.h"
 #include "tests/support/test_files.h"
 
 namespace zazodi::test {
@@ -163,6 +164,39 @@ TEST(DibFiles, OnlyEightBitRgbaKeepsItsTransparency) {
     EXPECT_EQ(bitmap.BitCount(), 24);
     EXPECT_EQ(Letters(bitmap), "RRR/RRK/");
     EXPECT_EQ(bitmap.DPI, 96);
+}
+
+// To be looked at: a faded edge without a light fringe on grey, and 8-bit glyphs that land opaque on nothing.
+TEST(DibFiles, PicturesOfFilesFromOtherPrograms) {
+    ContactSheet sheet(4, 3);
+    for (const char* name : {"soft_disc.bmp", "soft_disc.tga", "as stored"}) {
+        TDIB disc;
+        disc.Premultiplied = std::string(name) != "as stored";
+        disc.LoadFromFile(Fixture(disc.Premultiplied ? name : "soft_disc.tga"));
+        disc.DrawPremulTo(sheet.Add(name, disc.Width(), disc.Height()), 0, 0, disc.GetBoundsRect());
+    }
+    TDIB unused;
+    unused.LoadFromFile(Seed("x32.bmp"));
+    unused.DrawPremulTo(sheet.Add("x32.bmp", 5, 3, TPixel()), 0, 0, unused.GetBoundsRect());
+
+    TDIBmp strip;
+    strip.LoadFromFile(Fixture("glyphs_8bit.bmp"));
+    strip.SetOVCount(3);
+    const TPixel centres[] = {TPixel(0xFFFFB030), TPixel(0xFF60C8FF), TPixel(0xFFF0F0F0)};
+    for (int i = 0; i < 3; ++i) {
+        // As a button paints it: onto a clear layer that is then laid over the window's light face.
+        TDIB glyph(16, 16);
+        strip.DrawTo(glyph, 0, 0, strip.GetFrameRect(i));
+        glyph.DrawPremulTo(sheet.Add("8-bit glyph", 16, 16, TPixel(0xFFE0E0E0)), 0, 0, glyph.GetBoundsRect());
+        EXPECT_EQ(glyph.GetPixel32(8, i == 2 ? 10 : 8), centres[i]) << i;
+        int see_through = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x)
+                see_through += glyph.GetPixel32(x, y).A() != 255;
+        }
+        EXPECT_EQ(see_through, 0) << i;
+    }
+    sheet.Save("files_from_other_programs.png");
 }
 
 // The codec's own tests hold DecodePng to an independent reader on these same files.
