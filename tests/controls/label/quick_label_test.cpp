@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "graphics/fonts/quick_font.h"
 #include "tests/support/controls/test_window.h"
 #include "tests/support/graphics/contact_sheet.h"
@@ -26,10 +24,6 @@ TQuickLabel* AddLabel(TTestWindow& window, const TRect& bounds, TQuickLabelOptio
 
 TSize ExtentOf(const TQuickLabel* label) {
     return label->QuickFont()->TextExtent(label->Caption(), QFL_BothBounds | QFL_NoPrefix);
-}
-
-bool SamePixels(const TDIB& a, const TDIB& b) {
-    return std::memcmp(a.RawBits(), b.RawBits(), a.Stride() * a.Height()) == 0;
 }
 
 TEST(QuickLabel, FollowsItsTextFromTheAlignedSide) {

@@ -46,19 +46,8 @@ protected:
         TDIB& picture = sheet.Add(label, slider->Width() + 2 * margin, slider->Height() + 2 * margin, kEditorBack);
         const ScopedOrigin origin(picture, {margin, margin});
         PaintUnclipped(*slider, picture);
-        EXPECT_EQ(StrayPixels(picture, slider->GetRect_Outside()), 0) << label;
+        EXPECT_EQ(StrayPixels(picture, slider->GetRect_Outside(), kEditorBack), 0) << label;
         return {reinterpret_cast<const char*>(picture.RawBits()), static_cast<std::size_t>(picture.GetImageSize())};
-    }
-
-    static int StrayPixels(const TDIB& picture, const TRect& allowed) {
-        const TRect all = picture.ImageRect();
-        int count = 0;
-        for (int y = all.Top; y < all.Bottom; ++y) {
-            const TPixel* const row = picture.Pixels32(0, y);
-            for (int x = all.Left; x < all.Right; ++x)
-                count += row[x].Value != kEditorBack.Value && !allowed.Contains({x, y});
-        }
-        return count;
     }
 
     void AddFamily(ContactSheet& sheet, std::span<const char* const> names, int length, bool pressed,

@@ -32,7 +32,7 @@ void PasteZoomed(TDIB& sheet, TPoint at, const TDIB& picture, int zoom) {
 }  // namespace
 
 TDIB& ContactSheet::Add(std::string_view label, int width, int height, TPixel background) {
-    cells_.push_back({std::wstring(label.begin(), label.end()), std::make_unique<TDIB>(width, height)});
+    cells_.push_back({std::string(label), std::make_unique<TDIB>(width, height)});
     TDIB& picture = *cells_.back().picture;
     picture.FillRect(picture.GetBoundsRect(), background);
     return picture;
@@ -77,16 +77,51 @@ void ContactSheet::Save(std::string_view file_name) const {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const Cell& cell = cells_[i];
         PasteZoomed(sheet, places[i] + TPoint{0, kLabelHeight}, *cell.picture, zoom_);
-        TextOutW(dc, places[i].X, places[i].Y, cell.label.c_str(), static_cast<int>(cell.label.size()));
+        const std::wstring label(cell.label.begin(), cell.label.end());
+        TextOutW(dc, places[i].X, places[i].Y, label.c_str(), static_cast<int>(label.size()));
     }
     GdiFlush();
     sheet.SavePNGFile(PicturePath(file_name).wstring());
+}
+
+std::vector<std::string> ContactSheet::Repeats() const {
+    std::vector<std::string> repeats;
+    for (auto later = cells_.begin(); later != cells_.end(); ++later) {
+        const auto alike = [&](const Cell& earlier) { return SamePixels(*earlier.picture, *later->picture); };
+        if (const auto earlier = std::find_if(cells_.begin(), later, alike); earlier != later)
+            repeats.push_back(later->label + " = " + earlier->label);
+    }
+    return repeats;
 }
 
 void SavePicture(const TDIB& picture, std::string_view file_name, int zoom) {
     ContactSheet sheet(1, zoom);
     sheet.Add("", picture);
     sheet.Save(file_name);
+}
+
+bool SamePixels(const TDIB& a, const TDIB& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    GdiFlush();
+    const auto row = [](const TDIB& bitmap, int y) {
+        return reinterpret_cast<const TPixel*>(bitmap.RawBits() + std::ptrdiff_t{y} * bitmap.Stride());
+    };
+    for (int y = 0; y < a.Height(); ++y) {
+        if (!std::equal(row(a, y), row(a, y) + a.Width(), row(b, y)))
+            return false;
+    }
+    return true;
+}
+
+int StrayPixels(const TDIB& picture, const TRect& allowed, TPixel background) {
+    const TRect all = picture.ImageRect();
+    int count = 0;
+    for (int y = all.Top; y < all.Bottom; ++y) {
+        for (int x = all.Left; x < all.Right; ++x)
+            count += picture.GetPixel32(x, y) != background && !allowed.Contains({x, y});
+    }
+    return count;
 }
 
 }  // namespace zazodi::test

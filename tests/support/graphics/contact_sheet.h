@@ -7,7 +7,8 @@
 
 #include "graphics/dib.h"
 
-// Pictures for a person to look at, written to build/pictures. Transparency shows as a dark chequerboard.
+// Pictures for a person to look at, written to build/pictures. Transparency shows as a dark chequerboard. The checks at
+// the end let a test also tell by itself that a picture has gone wrong.
 namespace zazodi::test {
 
 // Labelled pictures in rows:
@@ -28,9 +29,12 @@ public:
 
     void Save(std::string_view file_name) const;
 
+    // Each picture that looks exactly like an earlier one, as "its label = the earlier one's label".
+    std::vector<std::string> Repeats() const;
+
 private:
     struct Cell {
-        std::wstring label;
+        std::string label;
         std::unique_ptr<TDIB> picture;
     };
 
@@ -43,5 +47,11 @@ private:
 };
 
 void SavePicture(const TDIB& picture, std::string_view file_name, int zoom = 1);
+
+// Whether two 32-bit bitmaps have the same size and pixels, whatever their clip and origin.
+bool SamePixels(const TDIB& a, const TDIB& b);
+
+// How many pixels outside `allowed`, in origin coordinates, are not `background`.
+int StrayPixels(const TDIB& picture, const TRect& allowed, TPixel background = ContactSheet::kPanelGray);
 
 }  // namespace zazodi::test
