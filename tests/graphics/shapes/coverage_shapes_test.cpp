@@ -290,12 +290,41 @@ TEST(CoverageShapes, DegenerateOnesDrawNothing) {
     EXPECT_EQ(memory, decltype(memory){});
 }
 
+// Whether `over` is `alone` laid over an opaque `background`: each byte is alone's plus the share of the background's
+// that alone leaves uncovered. Colours are premultiplied, so the alpha byte tells the coverage, except where a shape
+// covers the channels one by one in white: there each channel tells its own.
+testing::AssertionResult LaidOver(const TDIB& over, const TDIB& alone, TPixel background) {
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const TPixel shape = alone.GetPixel32(x, y), found = over.GetPixel32(x, y);
+            for (int byte = 0; byte < 4; ++byte) {
+                const int covered = std::max(shape.A(), shape.Byte(byte));
+                const double expected = shape.Byte(byte) + background.Byte(byte) * (255 - covered) / 255.0;
+                if (!(std::abs(found.Byte(byte) - expected) <= 2))
+                    return testing::AssertionFailure()
+                           << x << ", " << y << " byte " << byte << ": " << found.Byte(byte) << " for " << expected;
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// Over the panel each shape blends with what lies below, as it would on its own over nothing.
 TEST(CoverageShapes, Sheet) {
     test::ContactSheet sheet(5, 3);
+    const auto add = [&](const char* name, const Drawing& draw) {
+        TDIB alone(kSize, kSize);
+        draw(alone);
+        TDIB& cell = sheet.Add(name, kSize, kSize);
+        draw(cell);
+        EXPECT_TRUE(LaidOver(cell, alone, test::ContactSheet::kPanelGray)) << name;
+    };
     for (const auto& [name, draw] : kShapes)
-        draw(sheet.Add(name, kSize, kSize));
+        add(name, draw);
     for (const ArcCase& arc : kArcs)
-        DrawArc(sheet.Add(arc.name, kSize, kSize), arc);
+        add(arc.name, [&](TDIB& b) { DrawArc(b, arc); });
+    // The one arc among the shapes.
+    EXPECT_EQ(sheet.Repeats(), std::vector<std::string>{"ring = arc ring"});
     sheet.Save("coverage_shapes.png");
 }
 

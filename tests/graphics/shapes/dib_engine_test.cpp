@@ -206,15 +206,40 @@ void PaintFrame(TDIB& bitmap, const TRoundRectShape& shape) {
     engine.DrawPath(StrokeThenFill);
 }
 
+// The largest difference between a byte and its mirror image across the bitmap's vertical centre line, or, with
+// `upside_down`, across the horizontal one.
+int Asymmetry(const TDIB& bitmap, bool upside_down = false, int first_byte = 0) {
+    int largest = 0;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const TPixel pixel = bitmap.GetPixel32(x, y);
+            const TPixel mirrored = upside_down ? bitmap.GetPixel32(x, bitmap.Height() - 1 - y)
+                                                : bitmap.GetPixel32(bitmap.Width() - 1 - x, y);
+            for (int byte = first_byte; byte < 4; ++byte)
+                largest = std::max(largest, std::abs(pixel.Byte(byte) - mirrored.Byte(byte)));
+        }
+    }
+    return largest;
+}
+
+// Each frame is its own mirror image from left to right, and its outline also from top to bottom, up to the rounding
+// of the rasteriser; the corner styles that share their shape in the table, and only those, look alike.
 TEST(BitmapEngine, Sheet) {
+    constexpr int kRounding = 1;
     test::ContactSheet sheet(6, 4);
     const auto cell = [&](const std::string& label) -> TDIB& { return sheet.Add(label, 56, 40); };
     const TRect box{8, 6, 48, 34};
+    const auto frame = [&](const std::string& label, const TRoundRectShape& shape) {
+        TDIB& bitmap = cell(label);
+        PaintFrame(bitmap, shape);
+        EXPECT_LE(Asymmetry(bitmap), kRounding) << label;
+        EXPECT_LE(Asymmetry(bitmap, true, 3), kRounding) << label;
+    };
     for (std::uint8_t style = 0; style <= kLastCornerStyle; ++style)
-        PaintFrame(cell("corner style " + std::to_string(style)), ShapeOf(box, 14, 14, style, style < 2 ? 1 : 0.6f));
-    PaintFrame(cell("square"), ShapeOf(box, 0, 0, kCornerStraight, 1));
-    PaintFrame(cell("tight"), ShapeOf(box, 0.4f, 0.4f, kCornerQuarterEllipse, 1));
-    PaintFrame(cell("inward"), ShapeOf(box, -5, 14, kCornerQuarterEllipse, 1));
+        frame("corner style " + std::to_string(style), ShapeOf(box, 14, 14, style, style < 2 ? 1 : 0.6f));
+    frame("square", ShapeOf(box, 0, 0, kCornerStraight, 1));
+    frame("tight", ShapeOf(box, 0.4f, 0.4f, kCornerQuarterEllipse, 1));
+    frame("inward", ShapeOf(box, -5, 14, kCornerQuarterEllipse, 1));
 
     TDIB& knob = cell("ring shadow");
     knob.GetVectorEngine().RadialGradient(28, 3, 34, TAggTarget::Fill);
@@ -222,6 +247,7 @@ TEST(BitmapEngine, Sheet) {
     knob.SetGradientShade(kSteel, 24, -28);
     knob.SetGradientShade(kSteel, 60, -8, 0, {}, TAggTarget::Line);
     knob.DrawRingShadow(28, 20, 15, 1.4);
+    EXPECT_LE(Asymmetry(knob), kRounding);
 
     for (const TAggLineJoin join : {TAggLineJoin::Miter, TAggLineJoin::MiterRevert, TAggLineJoin::Round}) {
         IAggEngine& engine = cell("join " + std::to_string(static_cast<int>(join))).GetVectorEngine();
@@ -242,6 +268,8 @@ TEST(BitmapEngine, Sheet) {
         bitmap.SetGradientColors(kAmber, kAmber.WithAlpha(0), 0, TRampFlag::Bump);
         FillBox(bitmap, bitmap.GetBoundsRect());
     }
+    EXPECT_EQ(sheet.Repeats(),
+              (std::vector<std::string>{"corner style 8 = corner style 2", "corner style 9 = corner style 3"}));
     sheet.Save("vector_shapes.png");
 }
 
