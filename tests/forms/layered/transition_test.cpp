@@ -105,20 +105,36 @@ TEST(TransitionEffect, LeavesNothingAtTheEndWhateverTheSize) {
     }
 }
 
+// At phase 0 every style leaves the picture as it is; after that each phase looks new and keeps less of it.
 TEST(TransitionEffect, ContactSheet) {
     TDIB artwork;
     artwork.LoadPNGFile(FixturePath("../resources/artwork/Dance.png"));
     const TRect frame{0, 0, artwork.Width() / 8, 240};
+    TDIB untouched(frame.Right, frame.Bottom);
+    artwork.CopyRectTo(untouched, 0, 0, frame);
+    untouched.FrameRect(frame, kWhite, kFullAlpha, 3);
+
     ContactSheet sheet(7);
+    std::vector<std::string> alike_at_the_start;
     for (int style = 0; style < 5; ++style) {
+        double mass = SpreadOf(untouched, frame).Mass;
         for (const int percent : {0, 5, 15, 30, 45, 65, 85}) {
-            TDIB& cell = sheet.Add("style " + std::to_string(style) + ", " + std::to_string(percent) + " %",
-                                   frame.Right, frame.Bottom, {});
-            artwork.CopyRectTo(cell, 0, 0, frame);
-            cell.FrameRect(frame, kWhite, kFullAlpha, 3);
+            const std::string label = "style " + std::to_string(style) + ", " + std::to_string(percent) + " %";
+            TDIB& cell = sheet.Add(label, frame.Right, frame.Bottom, {});
+            untouched.CopyRectTo(cell, 0, 0, frame);
             ApplyTransitionEffect(cell, static_cast<TEffectStyle>(style), static_cast<float>(percent) / 100);
+            const double left = SpreadOf(cell, frame).Mass;
+            if (percent == 0) {
+                EXPECT_TRUE(SamePixels(cell, untouched)) << label;
+                if (style > 0)
+                    alike_at_the_start.push_back(label + " = style 0, 0 %");
+            } else {
+                EXPECT_LT(left, mass) << label;
+            }
+            mass = left;
         }
     }
+    EXPECT_EQ(sheet.Repeats(), alike_at_the_start);
     sheet.Save("layered_transitions.png");
 }
 
