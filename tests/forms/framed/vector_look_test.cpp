@@ -203,8 +203,17 @@ TEST_F(VectorLook, GlassMakesTheFormTranslucent) {
     EXPECT_NEAR(PixelOf(glass, 50, 50).A(), 128, 1);
 }
 
+// How much lighter a pixel of `lit` is than the same pixel of `unlit`, over the three colours.
+int Brightening(const TDIB& lit, const TDIB& unlit, TPoint pixel) {
+    const TPixel a = lit.GetPixel32(pixel.X, pixel.Y), b = unlit.GetPixel32(pixel.X, pixel.Y);
+    return a.R() + a.G() + a.B() - b.R() - b.G() - b.B();
+}
+
+// No two pictures look alike. The glow lights the edge or corner that is dragged and not the far one, and the shine
+// crosses from the top left to the bottom right.
 TEST_F(VectorLook, Pictures) {
     for (const int ppi : {96, 192}) {
+        SCOPED_TRACE(ppi);
         ContactSheet sheet(3);
         MainMetrics.SetUniformPPI(ppi);
         const auto make = [&](TFrameKind kind, TNewCaptionStyle style) {
@@ -221,22 +230,33 @@ TEST_F(VectorLook, Pictures) {
         sheet.Add("thin, normal bar", *RenderControl(make(fkThin, CS_Normal)));
         sheet.Add("medium, alternative bar", *RenderControl(make(fkMedium, CS_SoberAlt)));
         TVectorForm* const form = make(fkSizable, CS_Sober);
-        sheet.Add("sizable, sober bar", *RenderControl(form));
+        const auto unlit = RenderControl(form);
+        sheet.Add("sizable, sober bar", *unlit);
         sheet.Add("thick", *RenderControl(make(fkThick, CS_Sober)));
         sheet.Add("without the focus", *RenderControl(form));
         form->Show();
-        for (const int zone : {WMSZ_LEFT, WMSZ_BOTTOMRIGHT}) {
+
+        const TPoint top_left{0, 0}, bottom_right{unlit->Width() - 1, unlit->Height() - 1};
+        const int middle = bottom_right.Y / 2;
+        for (const auto& [zone, lit, dark] : {std::tuple{WMSZ_LEFT, TPoint{0, middle}, TPoint{bottom_right.X, middle}},
+                                              {WMSZ_BOTTOMRIGHT, bottom_right, top_left}}) {
             form->BeginDrag(form, {}, 0, 0, zone);
             EXPECT_TRUE(clock.Settle());
-            sheet.Add("glow", *RenderControl(form));
+            const auto glow = RenderControl(form);
+            sheet.Add("glow", *glow);
+            EXPECT_GT(Brightening(*glow, *unlit, lit), 0) << zone;
+            EXPECT_EQ(Brightening(*glow, *unlit, dark), 0) << zone;
             form->EndDrag();
         }
         EXPECT_TRUE(clock.Settle());
         form->StartShine();
-        for (int frame = 0; frame < 2; ++frame) {
+        for (const auto& [lit, dark] : {std::pair{top_left, bottom_right}, {bottom_right, top_left}}) {
             clock.TickAfter(300);
-            sheet.Add("shine", *RenderControl(form));
+            const auto shine = RenderControl(form);
+            sheet.Add("shine", *shine);
+            EXPECT_GT(Brightening(*shine, *unlit, lit), Brightening(*shine, *unlit, dark));
         }
+        EXPECT_EQ(sheet.Repeats(), std::vector<std::string>{});
         sheet.Save("vector_forms_" + std::to_string(ppi) + ".png");
     }
 }
