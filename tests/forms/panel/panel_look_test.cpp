@@ -130,6 +130,7 @@ auto Scrolled(TQuickScrollerStyle style, TBtnFrameStyle buttons = FS_VectorTrans
     };
 }
 
+// No two pictures look alike. Collapsing shrinks the panel at every step until only its caption band is left.
 TEST_F(PanelLook, Pictures) {
     const Variant variants[] = {
         {"default", {}, [](TSamplePanel& p) { p.SetStyle(psDefault); }},
@@ -154,6 +155,7 @@ TEST_F(PanelLook, Pictures) {
     FancyAnimations = 2;
     panel->Hide();
     for (const int ppi : {96, 192}) {
+        SCOPED_TRACE(ppi);
         ContactSheet sheet(ppi == 96 ? 6 : 4, ppi == 96 ? 2 : 1);
         const auto stage = [&](const Variant& variant, auto shoot) {
             TTestWindow scene(150, 110);
@@ -172,12 +174,18 @@ TEST_F(PanelLook, Pictures) {
             stage(variant, [&](TTestWindow& scene, TSamplePanel&) { sheet.Add(variant.name, *scene.Screenshot()); });
         stage({"", sbCollapsible}, [&](TTestWindow& scene, TSamplePanel& sample) {
             sheet.Add("collapsible", *scene.Screenshot());
+            int height = sample.Height();
+            // The first step comes at once.
             sample.SetCollapsed(true);
             for (const int ticks : {0, 1, 2, 4, 60}) {
                 clock.Tick(ticks);
+                EXPECT_LT(sample.Height(), height) << ticks;
+                height = sample.Height();
                 sheet.Add("collapsing", *scene.Screenshot());
             }
+            EXPECT_EQ(sample.Height(), sample.CaptionRect().Bottom - sample.Metrics().ThinLineWidth);
         });
+        EXPECT_EQ(sheet.Repeats(), std::vector<std::string>{});
         sheet.Save("vector_panel_" + std::to_string(ppi) + ".png");
     }
 }
