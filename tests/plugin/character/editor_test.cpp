@@ -108,19 +108,33 @@ TEST_F(EditorTest, AParameterMenuListsTheHostsEntriesAfterReset) {
     EXPECT_EQ(LogWithoutIdling(), (TLog{"request 18 0 0", "param 0 1"}));
 }
 
+// The host's navigation codes step over the line, wrap round and choose; unknown codes, and every code once the menu
+// has closed, answer 0.
 TEST_F(EditorTest, TheCharactersMenuShowsTheSettingsAndHidesIt) {
+    const auto navigate = [&](int code, int value) {
+        return host.Plug()->HandleRequest(TPlugRequest::NavigateMenu, code, value);
+    };
     TMenuScript script;
     script
         .Then([&] {
             EXPECT_EQ(ShownCaptions(), (TCaptions{L"Visible", L"-", L"View settings"}));
-            EXPECT_EQ(host.Plug()->HandleRequest(TPlugRequest::NavigateMenu, 4, 1), QuickMenuHostKey(4, 1));
+            const struct {
+                int code, value, answer;
+                const wchar_t* hovered;
+            } steps[] = {{4, 1, 0, L""},         {0, 1, 1, L"Visible"},        {14, 1, 1, L"View settings"},
+                         {41, 1, 1, L"Visible"}, {7, -2, 1, L"View settings"}, {10, 0, 1, L"View settings"}};
+            for (const auto& [code, value, answer, hovered] : steps) {
+                EXPECT_EQ(navigate(code, value), answer) << code;
+                EXPECT_EQ(HoveredCaption(), hovered) << code;
+            }
+            EXPECT_EQ(navigate(10, 1), 1);
         })
-        .Click(L"View settings")
         .Click(L"Visible");
     RightClick(&Window());
     RightClick(&Window());
     EXPECT_EQ(LogWithoutIdling(), (TLog{"request 53 0 1", "param 2 0"}));
     EXPECT_EQ(host.Param(kParamVisible), 0);
+    EXPECT_EQ(navigate(0, 1), 0);
 }
 
 TEST_F(EditorTest, FollowsTheMainMetricsAndShowsItsLongestLabelWhole) {
