@@ -41,6 +41,7 @@ TSpriteSheet* CachedSheet(const std::wstring& file_name) {
 }  // namespace
 
 void TSpriteSheet::LoadSheet(const std::wstring& file_name) {
+    Generation = NewGeneration();
     FileName = file_name;
     LoadNames();
     LoadImage32();
@@ -51,11 +52,17 @@ void TSpriteSheet::LoadSheet(const std::wstring& file_name) {
 }
 
 void TSpriteSheet::MakeBlank() {
+    Generation = NewGeneration();
     Names.Clear();
     Rows = 1;
     Bitmap.Clear();
     Bitmap.SetSizeEx(Columns * kBlankFrameSize, kBlankFrameSize, 32);
     MeasureFrames();
+}
+
+std::uint64_t TSpriteSheet::NewGeneration() {
+    static std::uint64_t generations = 0;
+    return ++generations;
 }
 
 bool TSpriteSheet::IsDefault() const {

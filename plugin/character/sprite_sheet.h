@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/system/string_list.h"
@@ -36,8 +37,12 @@ public:
     int Rows = 1;
     int FrameWidth = 0;
     int FrameHeight = 0;
+    // Another number for every sheet and every load, so that a picture painted from it can tell when it is out of date.
+    std::uint64_t Generation = NewGeneration();
 
 private:
+    static std::uint64_t NewGeneration();
+
     void LoadNames();
     void LoadImage32();
     void MeasureFrames();
