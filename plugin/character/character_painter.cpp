@@ -39,6 +39,11 @@ int PaintReflection(TDIB& target, const TRect& figure, int opacity) {
 
 }  // namespace
 
+TCharacterPicture PictureOf(const TDIB& target, const TSpriteSheet& sheet, const TCharacterPose& pose) {
+    return {
+        .Sheet = &sheet, .SheetGeneration = sheet.Generation, .Size = {target.Width(), target.Height()}, .Pose = pose};
+}
+
 void PaintCharacter(TDIB& target, const TSpriteSheet& sheet, const TCharacterPose& pose) {
     const TRect figure{0, 0, std::min(sheet.FrameWidth, target.Width()), std::min(sheet.FrameHeight, target.Height())};
     CopyFrame(target, figure, sheet, pose);

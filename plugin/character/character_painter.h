@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "base/geometry.h"
 #include "plugin/model/dance.h"
 
 namespace zazodi {
@@ -17,7 +20,23 @@ struct TCharacterPose {
     float Flash = 0;
     // The opacity at the top of the reflection, from 0 to 256.
     int Reflect = 0;
+
+    friend bool operator==(const TCharacterPose&, const TCharacterPose&) = default;
 };
+
+// Everything that PaintCharacter reads. Two equal pictures come out as the same pixels, so one that equals what is on
+// the screen need not be painted again.
+struct TCharacterPicture {
+    // Only compared, never followed: the sheet may be gone.
+    const TSpriteSheet* Sheet = nullptr;
+    std::uint64_t SheetGeneration = 0;
+    TSize Size;
+    TCharacterPose Pose;
+
+    friend bool operator==(const TCharacterPicture&, const TCharacterPicture&) = default;
+};
+
+TCharacterPicture PictureOf(const TDIB& target, const TSpriteSheet& sheet, const TCharacterPose& pose);
 
 // Paints every pixel of a 32-bit bitmap: the figure at the top left, and its reflection in the rows below it.
 void PaintCharacter(TDIB& target, const TSpriteSheet& sheet, const TCharacterPose& pose);

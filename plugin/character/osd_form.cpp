@@ -86,8 +86,19 @@ void TSynthOSDForm::ReportPosition() {
 // --- Painting
 
 void TSynthOSDForm::FormPaint() {
-    if (Plug && !DirtyRect().Empty())
-        PaintCharacter(BackBuffer, Plug->Sheet(), CurrentPose());
+    if (!Plug || DirtyRect().Empty())
+        return;
+    painted_ = CurrentPicture();
+    PaintCharacter(BackBuffer, Plug->Sheet(), painted_.Pose);
+}
+
+void TSynthOSDForm::InvalidateIfChanged() {
+    if (Plug && CurrentPicture() != painted_)
+        Invalidate();
+}
+
+TCharacterPicture TSynthOSDForm::CurrentPicture() const {
+    return PictureOf(BackBuffer, Plug->Sheet(), CurrentPose());
 }
 
 TCharacterPose TSynthOSDForm::CurrentPose() const {

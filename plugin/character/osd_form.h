@@ -3,13 +3,13 @@
 #include <atomic>
 
 #include "forms/layered/layered_form_ex.h"
+#include "plugin/character/character_painter.h"
 #include "plugin/model/dance.h"
 
 namespace zazodi {
 
 class TDropFileTarget;
 class TTestPlug;
-struct TCharacterPose;
 
 // The window in which the character dances. The plug-in's tick keeps the fields up to date; this paints what they say.
 class TSynthOSDForm : public TLayeredFormEx {
@@ -23,6 +23,8 @@ public:
     void ShowIfVisible();
     // Floats a text up from the character's head. `width` is a guess, by which it is centred.
     void Say(const std::wstring& text, int width);
+    // For changes that reach the picture only through the fields below. Whatever else changes it repaints by itself.
+    void InvalidateIfChanged();
 
     // Null once the instance has retired.
     TTestPlug* Plug;
@@ -63,8 +65,11 @@ private:
     void BoundsChanged();
     void DropFileTargetDrop();
 
+    TCharacterPicture CurrentPicture() const;
     TCharacterPose CurrentPose() const;
     void ReportPosition();
+
+    TCharacterPicture painted_;
 };
 
 }  // namespace zazodi

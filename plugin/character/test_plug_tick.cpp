@@ -29,7 +29,8 @@ void TTestPlug::AnimationTick() {
         CountDownToGreeting();
     }
     FadeFlash();
-    Window().Invalidate();
+    // A character that stands still would otherwise send the same picture to the screen on every tick.
+    Window().InvalidateIfChanged();
     DrainQueue();
 }
 

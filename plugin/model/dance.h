@@ -30,6 +30,8 @@ struct TFrameMix {
     int Frame = 0;
     int NextFrame = 1;
     int Alpha = kUnmixed;
+
+    friend constexpr bool operator==(const TFrameMix&, const TFrameMix&) = default;
 };
 
 // `blend` is the share of each frame's time in which it fades into the next.
