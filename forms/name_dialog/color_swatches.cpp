@@ -46,8 +46,9 @@ TSize MeasureSwatch(int index, float zoom, int button_height) {
     const int width = cell + kFirstColumnExtraWidth;
     const int column = kShadesPerHue * cell;
     const int below = std::max(column - button_height, kLeastRoomBelowButton * cell);
-    // A twelfth, rounded up; the random colour takes the rest.
-    const int recent = (below + kFirstPaletteItem - 1) / kFirstPaletteItem;
+    // A twelfth, taken up by just below a half, so that a whole twelfth that is odd goes one higher. The random colour
+    // takes the rest.
+    const int recent = Round(static_cast<double>(below) / kFirstPaletteItem + kJustBelowHalf);
     if (index == kMoreColorsItem)
         return {width, column - below};
     return {width, index == kRandomColorItem ? below - kRecentCount * recent : recent};

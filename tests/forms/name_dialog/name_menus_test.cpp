@@ -57,6 +57,11 @@ TEST(NamePalette, Colours) {
 TEST(NamePalette, TheFirstColumnIsAsHighAsTheOthers) {
     EXPECT_EQ(MeasureSwatch(kMoreColorsItem, 1, 48), (TSize{18, 48}));
     EXPECT_EQ(MeasureSwatch(kRandomColorItem, 1, 48), (TSize{18, 42}));
+    // 350 - 26 is 27 twelfths, and Round(27 + 0.49999999999999994) is 28, which leaves 324 - 280 to the random colour;
+    // 350 - 38 is 26 twelfths, and 26 stays.
+    EXPECT_EQ(MeasureSwatch(kFirstRecentItem, 1, 26), (TSize{18, 28}));
+    EXPECT_EQ(MeasureSwatch(kRandomColorItem, 1, 26), (TSize{18, 44}));
+    EXPECT_EQ(MeasureSwatch(kFirstRecentItem, 1, 38), (TSize{18, 26}));
     for (const auto& [zoom, cell] : {std::pair{0.8f, 14}, {1.5f, 20}, {2.0f, 28}}) {
         EXPECT_EQ(MeasureSwatch(kFirstPaletteItem, zoom, 48), (TSize{cell, cell}));
         for (int button = 1; button < 1400; ++button) {
