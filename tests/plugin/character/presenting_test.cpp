@@ -153,6 +153,26 @@ TEST_F(Presenting, TheFlashPresentsEachStepOfItsFadeAndTheLast) {
     EXPECT_EQ(Presented(), 0);
 }
 
+// A song that plays but stands still picks a row on every tick. In Freestyle that also draws the move that the last
+// frame fades into, which may change while the row shown stays.
+TEST_F(Presenting, AFreestyleHeldInItsLastFadePresentsEachNewMoveToCome) {
+    host.SetParam(kParamBlend, 256);
+    host.SetParam(kParamMove, kFreestyle);
+    host.Position = kEndOfCycle;
+    Tick();
+    Presented();
+    std::pair before{Window().ShownRow, Window().RandomMove};
+    int only_the_move_to_come = 0;
+    for (int i = 0; i < 100; ++i) {
+        Tick();
+        const std::pair now{Window().ShownRow, Window().RandomMove};
+        EXPECT_EQ(Presented(), now != before ? 1 : 0) << i;
+        only_the_move_to_come += now.first == before.first && now.second != before.second;
+        before = now;
+    }
+    EXPECT_GT(only_the_move_to_come, 0);
+}
+
 TEST_F(Presenting, ADanceWithFullBlendingPresentsEveryTick) {
     host.SetParam(kParamBlend, 256);
     for (int i = 1; i <= 200; ++i) {
