@@ -5,7 +5,9 @@
 #include "forms/name_dialog/palette.h"
 #include "graphics/dib.h"
 #include "tests/forms/name_dialog/name_dialog_fixture.h"
+#include "tests/support/controls/test_window.h"
 #include "tests/support/forms/menu_script.h"
+#include "tests/support/graphics/contact_sheet.h"
 
 namespace zazodi::test {
 namespace {
@@ -98,6 +100,9 @@ TEST_F(NameDialog, HoveringPreviewsAColourAndOnlyAClickKeepsIt) {
             const auto swatch = ItemPicture(kFirstPaletteItem + kPicked);
             EXPECT_EQ(ColorAt(*swatch, 7, 7), picked);
             EXPECT_LT(ColorAt(*swatch, 7, 1).G(), picked.G() * 2 / 3) << "the ring";
+            ContactSheet sheet(1);
+            sheet.Add("colour menu", *RenderControl(MenuWindow()));
+            sheet.Save("name_colour_menu.png");
         });
         // Off the items, on the frame.
         script.MoveTo([] { return MenuWindow()->BoundsRect().TopLeft() + TPoint{0, 40}; }).Then(shows(kRed));
@@ -190,6 +195,11 @@ TEST_F(NameDialog, TheWheelStepsThroughThePresets) {
         });
     };
     turn(-1, L"Three"), turn(-1, L"Two"), turn(-1, L"One"), turn(1, L"Two");
+    script.Then([] {
+        ContactSheet sheet(1, 2);
+        sheet.Add("presets menu", *RenderControl(MenuWindow()));
+        sheet.Save("name_presets_menu.png");
+    });
     script.Key(VK_RETURN);
     EXPECT_TRUE(Edit(nefPresets, [](TNameEditForm& form) { OpenMenuOf(form.MenuBtn); }));
     EXPECT_EQ(value.Name, L"Two");
